@@ -1,0 +1,34 @@
+# add_generator_program(<name>
+#     PROFILE <profile source>
+#     BLOCK_NAME_PREFIX <word> PROTOTYPE_SECTION_LINE <line> PROTOTYPE_LEAD_WORD <word>
+#     PROFILE_OBJECT <C++ name of the VariantProfile object>
+#     PROFILE_HEADER <header that declares it>)
+#
+# Builds one generator from the shared core: the scanner rule file is configured
+# with the variant's three scanner words, run through flex, and linked with the
+# variant's profile and entry. Also defines <name>_scanner, a static library of
+# scanner plus profile, for the variant's tests.
+set(QUORVI_RULE_FILE "${CMAKE_CURRENT_LIST_DIR}/../core/header_scanner.l.in")
+
+function(add_generator_program name)
+  cmake_parse_arguments(ARG "" "PROFILE;BLOCK_NAME_PREFIX;PROTOTYPE_SECTION_LINE;PROTOTYPE_LEAD_WORD;PROFILE_OBJECT;PROFILE_HEADER;ENTRY" "" ${ARGN})
+  set(BLOCK_NAME_PREFIX "${ARG_BLOCK_NAME_PREFIX}")
+  set(PROTOTYPE_SECTION_LINE "${ARG_PROTOTYPE_SECTION_LINE}")
+  set(PROTOTYPE_LEAD_WORD "${ARG_PROTOTYPE_LEAD_WORD}")
+  # A discard run must not swallow a character where another rule can begin.
+  string(SUBSTRING "${PROTOTYPE_LEAD_WORD}" 0 1 PROTOTYPE_LEAD_CHAR)
+  set(PROFILE_OBJECT "${ARG_PROFILE_OBJECT}")
+  set(PROFILE_HEADER "${ARG_PROFILE_HEADER}")
+
+  set(rules "${CMAKE_CURRENT_BINARY_DIR}/${name}_scanner.l")
+  configure_file("${QUORVI_RULE_FILE}" "${rules}" @ONLY)
+  flex_target(${name}_rules "${rules}" "${CMAKE_CURRENT_BINARY_DIR}/${name}_scanner.cpp"
+              COMPILE_FLAGS "${QUORVI_FLEX_FLAGS}")
+
+  add_library(${name}_scanner STATIC ${FLEX_${name}_rules_OUTPUTS} ${ARG_PROFILE})
+  target_include_directories(${name}_scanner PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
+  target_link_libraries(${name}_scanner PUBLIC quorvi_core)
+
+  add_executable(${name} ${ARG_ENTRY})
+  target_link_libraries(${name} PRIVATE ${name}_scanner)
+endfunction()

@@ -1,0 +1,40 @@
+#include "argument_list.h"
+
+bool isIdentifierChar(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// The last maximal run of identifier characters; empty when there is none.
+static std::string_view lastIdentifier(std::string_view segment)
+{
+    std::size_t end = segment.size();
+    while (end > 0 && !isIdentifierChar(static_cast<unsigned char>(segment[end - 1])))
+        --end;
+    std::size_t begin = end;
+    while (begin > 0 && isIdentifierChar(static_cast<unsigned char>(segment[begin - 1])))
+        --begin;
+    return segment.substr(begin, end - begin);
+}
+
+std::string argumentList(std::string_view parameterText)
+{
+    std::string result = "(";
+    // Index 0 is the opening "(" of captured text and is never looked at.
+    std::size_t position = 1;
+    while (position < parameterText.size()) {
+        std::size_t comma = parameterText.find(',', position);
+        std::size_t end = comma == std::string_view::npos ? parameterText.size() : comma;
+        std::string_view name = lastIdentifier(parameterText.substr(position, end - position));
+        if (name != "void")
+            result += name;
+        if (end < parameterText.size()) {
+            result += ", ";
+            position = end + 2;  // past the comma and the one character after it
+        } else {
+            position = end + 1;
+        }
+    }
+    result += ")";
+    return result;
+}

@@ -1,0 +1,21 @@
+#include "program_state.h"
+
+// Declaration order is construction order; destruction runs in reverse.
+std::vector<FunctionRecord> PendingFunctions;
+std::int32_t TypedefCursor = 0;
+std::string DeclarationText;
+std::string StubText;
+std::string PointerText;
+std::string CurrentExtension;
+std::list<std::string> WantedList;
+
+void resetProgramState()
+{
+    PendingFunctions.clear();
+    TypedefCursor = 0;
+    DeclarationText.clear();
+    StubText.clear();
+    PointerText.clear();
+    CurrentExtension.clear();
+    WantedList.clear();
+}

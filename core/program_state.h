@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <string>
+#include <vector>
+
+#include "function_record.h"
+
+// The process-wide state that the driver and the scanner's actions share.
+// Defined, in this order, in program_state.cpp.
+extern std::vector<FunctionRecord> PendingFunctions;
+extern std::int32_t TypedefCursor;
+extern std::string DeclarationText;
+extern std::string StubText;
+extern std::string PointerText;
+extern std::string CurrentExtension;
+extern std::list<std::string> WantedList;
+
+// Puts every object back to its initial value. A real run never needs this:
+// it exists so that tests and the fuzzer can run the core more than once in
+// one process.
+void resetProgramState();

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstddef>
+
+// Fills the scanner's buffer from standard input in text mode. Returns the
+// byte count, 0 at the end; a read error is fatal, with flex's message.
+int scannerRead(char* buffer, std::size_t capacity);
+
+// Runs the configured scanner over standard input once. Defined by the
+// generated scanner of each program.
+void scanHeader();

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "function_record.h"
+#include "variant_profile.h"
+
+// "PFN" + the name in upper case + "PROC": the registry's pointer type name.
+std::string pointerTypeName(std::string_view name);
+
+// "Init" + the name without its registry prefix.
+std::string stubName(std::string_view name, std::size_t namePrefixLength);
+
+// The first four characters of the return text are the profile's void word.
+bool isVoid(std::string_view returnText, std::string_view voidWord);
+
+// Appends the record's stub to StubText, its extern declaration to
+// DeclarationText and its pointer definition to PointerText. The record's
+// name must be at least namePrefixLength characters long.
+void emitRecord(const FunctionRecord& record, const VariantProfile& profile);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+// The build-time constants that tell the generators apart. The three scanner
+// words (block name prefix, prototype section line, prototype lead word) are
+// not here: they are substituted into the rule file when a program is built.
+struct VariantProfile {
+    std::string_view programName;  // used in messages
+    std::string_view headerFileName;
+    std::string_view sourceFileName;
+
+    std::string_view bannerText;
+    std::string_view separatorText;
+    std::string_view noticeText;
+    std::string_view headerFrameOpen;
+    std::string_view headerFrameClose;
+    std::string_view sourceFrameOpen;
+    std::string_view sourceBodySeparator;
+    std::string_view sourceFrameClose;
+
+    char returnTextStop;            // where the first read of a prototype stops
+    std::size_t namePrefixLength;   // registry prefix that a stub name drops
+    std::string_view voidWord;      // return text that makes a stub not return
+};
