@@ -1,0 +1,85 @@
+#include "program_run.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void writeFile(const std::string& path, std::string_view bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string makeScratchDirectory()
+{
+    static std::atomic<int> counter{0};
+    const char* base = std::getenv("TMPDIR");
+    fs::path dir = fs::path(base ? base : "/tmp") /
+                   ("quorvi-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir.string();
+}
+
+ProgramRun runProgram(const std::string& program, const ProgramInput& input, const VariantProfile& profile)
+{
+    const std::string dir = makeScratchDirectory();
+    writeFile(dir + "/stdin", input.standardInput);
+    if (input.wantedList)
+        writeFile(dir + "/extspec.txt", *input.wantedList);
+    const std::string command = "cd '" + dir + "' && '" + program + "' < stdin 2> stderr";
+    int raw = std::system(command.c_str());
+
+    ProgramRun run;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.errors = readFile(dir + "/stderr");
+    const std::string header = dir + "/" + std::string(profile.headerFileName);
+    const std::string source = dir + "/" + std::string(profile.sourceFileName);
+    if (fs::is_regular_file(header))
+        run.header = readFile(header);
+    if (fs::is_regular_file(source))
+        run.source = readFile(source);
+    return run;
+}
+
+namespace {
+
+std::optional<std::string> between(const std::string& text, const std::string& head, std::string_view tail)
+{
+    if (text.size() < head.size() + tail.size() || text.compare(0, head.size(), head) != 0 ||
+        text.compare(text.size() - tail.size(), tail.size(), tail) != 0)
+        return std::nullopt;
+    return text.substr(head.size(), text.size() - head.size() - tail.size());
+}
+
+std::string leadingTexts(const VariantProfile& profile)
+{
+    return std::string(profile.bannerText) + std::string(profile.separatorText) + std::string(profile.noticeText);
+}
+
+}  // namespace
+
+std::optional<std::string> headerBody(const std::string& header, const VariantProfile& profile)
+{
+    return between(header, leadingTexts(profile) + std::string(profile.headerFrameOpen), profile.headerFrameClose);
+}
+
+std::optional<std::string> sourceBody(const std::string& source, const VariantProfile& profile)
+{
+    return between(source, leadingTexts(profile) + std::string(profile.sourceFrameOpen), profile.sourceFrameClose);
+}
