@@ -42,7 +42,7 @@ ProgramRun runProgram(const std::string& program, const ProgramInput& input, con
     writeFile(dir + "/stdin", input.standardInput);
     if (input.wantedList)
         writeFile(dir + "/extspec.txt", *input.wantedList);
-    const std::string command = "cd '" + dir + "' && '" + program + "' < stdin 2> stderr";
+    const std::string command = "cd '" + dir + "' && '" + program + "' " + input.arguments + " < stdin 2> stderr";
     int raw = std::system(command.c_str());
 
     ProgramRun run;

@@ -17,6 +17,7 @@ struct ProgramRun {
 struct ProgramInput {
     std::string standardInput;
     std::optional<std::string> wantedList;  // extspec.txt; none when absent
+    std::string arguments;                  // appended to the command line as they stand
 };
 
 // Runs program with the input in a new directory under the test's temporary

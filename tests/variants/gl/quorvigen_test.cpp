@@ -1,0 +1,248 @@
+// quorvigen end to end: the built program run on small headers.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "gl_profile.h"
+#include "program_run.h"
+
+namespace {
+
+ProgramRun quorvigen(std::string header, std::optional<std::string> wantedList = std::nullopt)
+{
+    return runProgram(QUORVIGEN, {std::move(header), std::move(wantedList), ""}, glProfile);
+}
+
+std::string declarations(const ProgramRun& run)
+{
+    EXPECT_TRUE(run.header) << "no quorvi.h";
+    auto body = headerBody(run.header.value_or(""), glProfile);
+    EXPECT_TRUE(body) << "quorvi.h lacks its frames";
+    return body.value_or("<no body>");
+}
+
+std::string sourceOf(const ProgramRun& run)
+{
+    auto body = sourceBody(run.source.value_or(""), glProfile);
+    EXPECT_TRUE(body) << "quorvi.c lacks its frames";
+    return body.value_or("<no body>");
+}
+
+std::string startOf(const std::string& name)
+{
+    return "#ifndef " + name + "\n#define " + name + " 1\n";
+}
+
+const std::string kPrototypes = "#ifdef GL_GLEXT_PROTOTYPES\n";
+const std::string kPrototypesEnd = "#endif /* GL_GLEXT_PROTOTYPES */\n";
+
+// A registry-layout block with one entry point gl<suffix>(GLint x).
+std::string block(const std::string& name, const std::string& suffix)
+{
+    std::string upper;
+    for (char c : suffix)
+        upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return startOf(name) + "#define GL_SOME_ENUM 0x1234\n" + kPrototypes + "GLAPI void APIENTRY gl" + suffix +
+           " (GLint);\n" + kPrototypesEnd + "typedef void (APIENTRYP PFNGL" + upper + "PROC) (GLint x);\n#endif\n\n";
+}
+
+std::string entry(const std::string& suffix)
+{
+    std::string upper;
+    for (char c : suffix)
+        upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return "extern PFNGL" + upper + "PROC gl" + suffix + ";\n";
+}
+
+std::string comment(const std::string& name)
+{
+    return "\n/* " + name + " */\n";
+}
+
+const std::string kTwoBlocks = "/* header */\n" + block("GL_A", "A") + block("GL_B", "B");
+
+struct Case {
+    const char* what;
+    std::string header;
+    std::optional<std::string> wantedList;
+    std::string declarations;
+};
+
+TEST(Quorvigen, WantedListSelectsBlocks)
+{
+    const std::string both = comment("GL_A") + entry("A") + comment("GL_B") + entry("B");
+    const std::string onlyB = comment("GL_B") + entry("B");
+    const Case cases[] = {
+        {"no extspec.txt: every block", kTwoBlocks, std::nullopt, both},
+        {"an empty extspec.txt is a missing one", kTwoBlocks, "", both},
+        {"white space only", kTwoBlocks, " \n\t\r\n", both},
+        {"one name", kTwoBlocks, "GL_B", onlyB},
+        {"CR LF line ends", kTwoBlocks, "GL_B\r\n", onlyB},
+        {"a name twice selects once", kTwoBlocks, "GL_B\nGL_B\n", onlyB},
+        {"case, prefix and extension of a name", kTwoBlocks, "gl_b GL_ GL_BB B", ""},
+        {"two names on one line", kTwoBlocks, "  GL_B\tGL_A  ", both},
+        {"an extension that occurs twice is emitted twice", block("GL_B", "B") + block("GL_B", "B"), "GL_B",
+         onlyB + onlyB},
+    };
+    for (const Case& c : cases) {
+        ProgramRun run = quorvigen(c.header, c.wantedList);
+        EXPECT_EQ(run.status, 0) << c.what;
+        EXPECT_EQ(declarations(run), c.declarations) << c.what;
+    }
+}
+
+TEST(Quorvigen, BlockStartsAndSections)
+{
+    const std::string a = block("GL_A", "A");
+    // After GL_A, a block whose start does not match: its prototype section is
+    // judged by the name GL_A, which is wanted.
+    auto afterA = [&](const std::string& start) {
+        return a + start + kPrototypes + "GLAPI void APIENTRY glB (GLint);\n" + kPrototypesEnd +
+               "typedef void (APIENTRYP PFNGLBPROC) (GLint x);\n#endif\n";
+    };
+    const std::string aThenB = comment("GL_A") + entry("A") + entry("B");
+    const Case cases[] = {
+        {"a trailing blank after the name", afterA("#ifndef GL_B \n#define GL_B 1\n"), "GL_A", aThenB},
+        {"two blanks before the 1", afterA("#ifndef GL_B\n#define GL_B  1\n"), "GL_A", aThenB},
+        {"another value", afterA("#ifndef GL_B\n#define GL_B 2\n"), "GL_A", aThenB},
+        {"text after the 1", afterA("#ifndef GL_B\n#define GL_B 1 /* on */\n"), "GL_A", aThenB},
+        {"a #define without the prefix", afterA("#ifndef GL_B\n#define B 1\n"), "GL_A", aThenB},
+        {"the ifndef line's name is taken", afterA("#ifndef GL_B\n#define GL_OTHER 1\n"), "GL_B",
+         comment("GL_B") + entry("B")},
+        {"a start after the prefix alone", afterA("#ifndef GL_\n#define GL_ 1\n"), "GL_", comment("GL_") + entry("B")},
+        {"text before the ifndef on its line", afterA("/* here */#ifndef GL_B\n#define GL_B 1\n"), "GL_B",
+         comment("GL_B") + entry("B")},
+        {"a prototype line with a trailing blank", startOf("GL_A") + "#ifdef GL_GLEXT_PROTOTYPES \n" +
+         "GLAPI void APIENTRY glA (GLint);\n#endif\ntypedef void (APIENTRYP PFNGLAPROC) (GLint x);\n#endif\n",
+         std::nullopt, comment("GL_A")},
+        {"a block without a prototype section", startOf("GL_A") + "#define GL_X 1\n#endif\n", std::nullopt,
+         comment("GL_A")},
+        {"every #endif ends the prototype section", startOf("GL_A") + kPrototypes +
+         "GLAPI void APIENTRY glA (GLint);\n#ifdef X\n#endif\nGLAPI void APIENTRY glB (GLint);\n#endif\n", std::nullopt,
+         comment("GL_A") + entry("A")},
+        {"only a bare #endif closes the typedef section", startOf("GL_A") + kPrototypes +
+         "GLAPI void APIENTRY glA (GLint);\n" + kPrototypesEnd + "#endif /* comment */\n#endif \n" +
+         "GLAPI void APIENTRY glC (GLint);\n#endif\n", std::nullopt, comment("GL_A") + entry("A")},
+        {"a last #endif without a line feed flushes nothing", startOf("GL_A") + kPrototypes +
+         "GLAPI void APIENTRY glA (GLint);\n" + kPrototypesEnd + "#endif", std::nullopt, comment("GL_A")},
+        {"GLAPI before a tab or a line feed is no prototype", startOf("GL_A") + kPrototypes +
+         "GLAPI\tvoid APIENTRY glA (GLint);\nGLAPI\nvoid APIENTRY glB (GLint);\n" + kPrototypesEnd + "#endif\n",
+         std::nullopt, comment("GL_A")},
+        {"GLAPI inside a comment is a prototype", startOf("GL_A") + kPrototypes +
+         "/* GLAPI void APIENTRY glA (GLint); */\n" + kPrototypesEnd + "#endif\n", std::nullopt,
+         comment("GL_A") + entry("A")},
+        {"an unwanted block's lines are all dropped", block("GL_B", "B") + "#ifdef GL_GLEXT_PROTOTYPES\nGLAPI x y z;\n#endif\n",
+         "GL_A", ""},
+        {"a nested section of a wanted block", startOf("GL_A") + kPrototypes + "GLAPI void APIENTRY glA (GLint);\n" +
+         kPrototypes + "GLAPI void APIENTRY glB (GLint);\n" + kPrototypesEnd + "#endif\n" + kPrototypesEnd +
+         "#endif\n", std::nullopt, comment("GL_A") + entry("A") + entry("B")},
+        {"a block cut off by the end of the input", a + startOf("GL_B") + kPrototypes +
+         "GLAPI void APIENTRY glB (GLint);\n" + kPrototypesEnd, std::nullopt,
+         comment("GL_A") + entry("A") + comment("GL_B")},
+        {"the input ends inside a prototype", startOf("GL_A") + kPrototypes + "GLAPI void APIENTRY glA (GLint", std::nullopt,
+         comment("GL_A")},
+        {"the input ends inside a typedef", startOf("GL_A") + kPrototypes + "GLAPI void APIENTRY glA (GLint);\n" +
+         kPrototypesEnd + "typedef void (APIENTRYP PFNGLAPROC) (GLint x", std::nullopt, comment("GL_A")},
+        {"a long line is scanned like any other", std::string(100000, 'x') + "\n" + a, std::nullopt,
+         comment("GL_A") + entry("A")},
+        {"a block start inside a long line", std::string(100000, '#') + a, std::nullopt, comment("GL_A") + entry("A")},
+    };
+    for (const Case& c : cases) {
+        ProgramRun run = quorvigen(c.header, c.wantedList);
+        EXPECT_EQ(run.status, 0) << c.what;
+        EXPECT_EQ(declarations(run), c.declarations) << c.what;
+    }
+}
+
+std::string crlf(const std::string& text)
+{
+    std::string out;
+    for (char c : text)
+        out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return out;
+}
+
+TEST(Quorvigen, InputIsReadInTextMode)
+{
+    const ProgramRun lf = quorvigen(kTwoBlocks);
+    const ProgramRun windows = quorvigen(crlf(kTwoBlocks));
+    EXPECT_EQ(windows.header, lf.header);
+    EXPECT_EQ(windows.source, lf.source);
+
+    const ProgramRun cut = quorvigen(block("GL_A", "A") + "\x1A" + block("GL_B", "B"));
+    EXPECT_EQ(declarations(cut), comment("GL_A") + entry("A")) << "Ctrl-Z ends the input";
+
+    const ProgramRun lone = quorvigen(startOf("GL_A") + kPrototypes + "GLAPI void APIENTRY glA (GLint);\n" +
+                                      kPrototypesEnd + "typedef void (APIENTRYP PFNGLAPROC) (GLint\rx);\n#endif\n");
+    EXPECT_NE(sourceOf(lone).find("InitA(GLint\rx)"), std::string::npos) << "a lone CR is an ordinary character";
+}
+
+TEST(Quorvigen, StubsFollowTheirTypedefs)
+{
+    struct StubCase {
+        const char* what;
+        std::string prototypes;
+        std::string typedefs;
+        std::string expectedInSource;
+    };
+    const StubCase cases[] = {
+        {"a void return forwards without return", "GLAPI void APIENTRY glA (GLint);\n",
+         "typedef void (APIENTRYP PFNGLAPROC) (GLint x);\n", "\tglA = proc;\n\tglA(x);\n}"},
+        {"void glued to a star is void", "GLAPI void* APIENTRY glA (GLint);\n",
+         "typedef void* (APIENTRYP PFNGLAPROC) (GLint x);\n", "static void* APIENTRY InitA(GLint x)\n{"},
+        {"GLvoid* returns", "GLAPI GLvoid* APIENTRY glA (GLint);\n",
+         "typedef GLvoid* (APIENTRYP PFNGLAPROC) (GLint x);\n", "\treturn glA(x);\n}"},
+        {"no typedef: bare head line, empty call", "GLAPI void APIENTRY glA (GLint);\n", "",
+         "static void APIENTRY InitA\n{\n\tPFNGLAPROC proc;"},
+        {"more prototypes than typedefs", "GLAPI void APIENTRY glA (GLint);\nGLAPI void APIENTRY glB (GLint);\n",
+         "typedef void (APIENTRYP PFNGLAPROC) (GLint x);\n", "InitA(GLint x)\n{\n\tPFNGLAPROC proc;"
+         "\n\tproc = (PFNGLAPROC)_GetProcAddress(\"glA\");\n\tassert(proc != NULL);\n\tglA = proc;\n\tglA(x);\n}\n\n"
+         "static void APIENTRY InitB\n"},
+        {"a two-character name", "GLAPI void APIENTRY gl (GLint);\n", "typedef void (APIENTRYP PFNGLPROC) (GLint x);\n",
+         "static void APIENTRY Init(GLint x)\n"},
+        {"no blank between ) and ( drops the typedef", "GLAPI void APIENTRY glA (GLint);\n",
+         "typedef void (APIENTRYP PFNGLAPROC)(GLint x);\n", "static void APIENTRY InitA\n"},
+        {"no blank before the first ( drops the typedef", "GLAPI void APIENTRY glA (GLint);\n",
+         "typedef void(APIENTRYP PFNGLAPROC) (GLint x);\n", "static void APIENTRY InitA\n"},
+        {"a ') ' inside the parameter list", "GLAPI void APIENTRY glA (GLint);\n",
+         "typedef void (APIENTRYP PFNGLAPROC) (GLint (x) y);\n", "static void APIENTRY InitAy)\n"},
+        {"a typedef over two lines", "GLAPI void APIENTRY glA (GLint, GLint);\n",
+         "typedef void (APIENTRYP PFNGLAPROC) (GLint x,\n  GLint y);\n", "InitA(GLint x,\n  GLint y)\n{"},
+        {"a NUL byte is an ordinary character", "GLAPI void APIENTRY glA (GLint);\n",
+         std::string("typedef void (APIENTRYP PFNGLAPROC) (GLint\0x);\n", 48), std::string("InitA(GLint\0x)\n", 15)},
+        {"bytes above 0x7F pass unchanged", "GLAPI void APIENTRY gl\xC3\xA9 (GLint);\n",
+         "typedef void (APIENTRYP PFNGL\xC3\xA9PROC) (GLint \xFFx);\n",
+         "PFNGL\xC3\xA9PROC)_GetProcAddress(\"gl\xC3\xA9\");\n\tassert(proc != NULL);\n\tgl\xC3\xA9 = proc;\n\tgl\xC3\xA9(x);"},
+    };
+    for (const StubCase& c : cases) {
+        ProgramRun run = quorvigen(startOf("GL_A") + kPrototypes + c.prototypes + kPrototypesEnd + c.typedefs + "#endif\n");
+        EXPECT_EQ(run.status, 0) << c.what;
+        EXPECT_NE(sourceOf(run).find(c.expectedInSource), std::string::npos) << c.what << "\n" << sourceOf(run);
+    }
+}
+
+TEST(Quorvigen, ShortNameIsSkippedWithAWarning)
+{
+    const ProgramRun run = quorvigen(startOf("GL_VERSION_3_0") + kPrototypes +
+                                     "GLAPI const GLubyte * APIENTRY glGetStringi (GLenum name, GLuint index);\n"
+                                     "GLAPI void APIENTRY glA (GLint);\n" + kPrototypesEnd +
+                                     "typedef const GLubyte * (APIENTRYP PFNGLGETSTRINGIPROC) (GLenum name, GLuint index);\n"
+                                     "typedef void (APIENTRYP PFNGLAPROC) (GLint x);\n#endif\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.errors, "quorvigen: warning: skipped entry point \"const GLubyte *\" in GL_VERSION_3_0: "
+                          "name shorter than 2 characters\n");
+    EXPECT_EQ(declarations(run), comment("GL_VERSION_3_0") + entry("A"));
+    EXPECT_NE(sourceOf(run).find("InitA(GLint x)"), std::string::npos) << "the typedefs stay paired by position";
+}
+
+TEST(Quorvigen, ArgumentsChangeNothing)
+{
+    const ProgramRun plain = quorvigen(kTwoBlocks, "GL_B");
+    const ProgramRun withArguments =
+        runProgram(QUORVIGEN, {kTwoBlocks, std::string("GL_B"), "--help -o out.h x.h"}, glProfile);
+    EXPECT_EQ(withArguments.status, 0);
+    EXPECT_EQ(withArguments.header, plain.header);
+    EXPECT_EQ(withArguments.source, plain.source);
+}
+
+}  // namespace
