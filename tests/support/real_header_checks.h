@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Checks of a generator's output that hold for any header, whatever it holds.
+
+// The pointer types of the header body's extern declarations, in order.
+// Pointer types need not be identifiers: the generator writes what the header gives.
+std::vector<std::string> declaredPointerTypes(const std::string& headerBody);
+
+// Lines of text that begin with prefix.
+int countLinesStartingWith(const std::string& text, const std::string& prefix);
+
+// The extension names of the header's block starts ("#ifndef X\n#define X 1").
+std::vector<std::string> blockNames(const std::string& header, const std::string& prefix);
+
+// Compiles file (-c, warnings as errors) with the given compiler and extra
+// options; returns the compiler's messages, empty on success.
+std::string compileQuietly(const std::string& command, const std::string& file, const std::string& options);
+
+// A folder under the test's temporary area with <subdir>/<name> linked to
+// header, and SDL.h from the minimal stand-in.
+std::string includeFolderWith(const std::string& header, const std::string& relativeName);
