@@ -1,5 +1,7 @@
 #include "text_mode_reader.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr char kCtrlZ = 0x1A;
@@ -7,27 +9,30 @@ constexpr char kCtrlZ = 0x1A;
 #ifndef _WIN32
 // Translates raw[0, size) in place and returns the length of the result. A CR
 // in the last place is held back, since the LF that may drop it comes with the
-// next read.
+// next read. Most text holds neither CR nor Ctrl-Z, so both are looked for
+// with memchr and the bytes between them are moved as blocks.
 std::size_t translate(TextModeStream& stream, char* raw, std::size_t size)
 {
-    std::size_t out = 0;
-    for (std::size_t i = 0; i < size; ++i) {
-        char c = raw[i];
-        if (c == kCtrlZ) {
-            stream.ended = true;
-            break;
-        }
-        if (c == '\r') {
-            if (i + 1 == size) {
-                stream.heldCarriageReturn = true;
-                break;
-            }
-            if (raw[i + 1] == '\n')
-                continue;
-        }
-        raw[out++] = c;
+    if (const void* ctrlZ = std::memchr(raw, kCtrlZ, size)) {
+        size = static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - raw);
+        stream.ended = true;
     }
-    return out;
+    std::size_t out = 0;
+    std::size_t from = 0;
+    while (const void* found = std::memchr(raw + from, '\r', size - from)) {
+        std::size_t cr = static_cast<std::size_t>(static_cast<const char*>(found) - raw);
+        std::memmove(raw + out, raw + from, cr - from);
+        out += cr - from;
+        from = cr + 1;
+        if (cr + 1 == size && !stream.ended) {
+            stream.heldCarriageReturn = true;
+            return out;
+        }
+        if (cr + 1 == size || raw[cr + 1] != '\n')
+            raw[out++] = '\r';
+    }
+    std::memmove(raw + out, raw + from, size - from);
+    return out + size - from;
 }
 #endif
 

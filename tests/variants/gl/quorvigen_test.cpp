@@ -1,6 +1,9 @@
 // quorvigen end to end: the built program run on small headers.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "gl_profile.h"
@@ -243,6 +246,23 @@ TEST(Quorvigen, ArgumentsChangeNothing)
     EXPECT_EQ(withArguments.status, 0);
     EXPECT_EQ(withArguments.header, plain.header);
     EXPECT_EQ(withArguments.source, plain.source);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Quorvigen, ReadErrorOnStandardInputIsFatalAndTouchesNothing)
+{
+    const std::string dir = makeScratchDirectory();
+    writeFile(dir + "/quorvi.h", "earlier header");
+    const std::string command = "cd '" + dir + "' && '" QUORVIGEN "' < . 2> stderr";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 2);
+    EXPECT_EQ(readFile(dir + "/stderr"), "input in flex scanner failed\n");
+    EXPECT_EQ(readFile(dir + "/quorvi.h"), "earlier header");
+    EXPECT_FALSE(std::ifstream(dir + "/quorvi.c").good());
 }
 
 }  // namespace
