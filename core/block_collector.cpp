@@ -81,8 +81,8 @@ void capturePrototype(const ScannerPort& port, const VariantProfile& profile)
     FunctionRecord record;
     if (!readUntil(port, profile.returnTextStop, record.returnText))
         return;
-    // The GL stop is the blank between the two words; the WGL stop is the W
-    // that begins the calling convention. Either way it belongs to the text.
+    // The stop character belongs to the return text: a blank between two
+    // words, or the first letter of the calling convention.
     record.returnText += profile.returnTextStop;
     if (!readUntil(port, ' ', record.returnText) || !readUntil(port, ' ', record.name))
         return;

@@ -1,5 +1,7 @@
 #include "program_run.h"
 
+#include <gtest/gtest.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -82,4 +84,18 @@ std::optional<std::string> headerBody(const std::string& header, const VariantPr
 std::optional<std::string> sourceBody(const std::string& source, const VariantProfile& profile)
 {
     return between(source, leadingTexts(profile) + std::string(profile.sourceFrameOpen), profile.sourceFrameClose);
+}
+
+std::string declarationsOf(const ProgramRun& run, const VariantProfile& profile)
+{
+    auto body = headerBody(run.header.value_or(""), profile);
+    EXPECT_TRUE(body) << profile.headerFileName << " is missing or lacks its frames";
+    return body.value_or("<no body>");
+}
+
+std::string definitionsOf(const ProgramRun& run, const VariantProfile& profile)
+{
+    auto body = sourceBody(run.source.value_or(""), profile);
+    EXPECT_TRUE(body) << profile.sourceFileName << " is missing or lacks its frames";
+    return body.value_or("<no body>");
 }

@@ -29,6 +29,10 @@ ProgramRun runProgram(const std::string& program, const ProgramInput& input, con
 std::optional<std::string> headerBody(const std::string& header, const VariantProfile& profile);
 std::optional<std::string> sourceBody(const std::string& source, const VariantProfile& profile);
 
+// The same, as test expectations: a missing file or frame is a test failure.
+std::string declarationsOf(const ProgramRun& run, const VariantProfile& profile);
+std::string definitionsOf(const ProgramRun& run, const VariantProfile& profile);
+
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, std::string_view bytes);
 std::string makeScratchDirectory();

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <regex>
 
+#include <gtest/gtest.h>
+
 #include "program_run.h"
 
 namespace fs = std::filesystem;
@@ -52,6 +54,9 @@ std::string compileQuietly(const std::string& command, const std::string& file, 
     std::string messages = readFile(log);
     if (status != 0 && messages.empty())
         messages = "the compiler failed without a message: " + line;
+    constexpr std::size_t kShown = 3000;  // the first errors tell; the rest repeats them
+    if (messages.size() > kShown)
+        messages = messages.substr(0, kShown) + "\n[... " + std::to_string(messages.size() - kShown) + " more bytes]";
     return status == 0 ? "" : messages;
 }
 
@@ -62,4 +67,41 @@ std::string includeFolderWith(const std::string& header, const std::string& rela
     fs::create_symlink(header, folder / relativeName);
     fs::copy_file(fs::path(MINIMAL_SDL_DIR) / "SDL.h", folder / "SDL.h");
     return folder.string();
+}
+
+namespace {
+
+std::set<std::string> typedefNames(const std::string& header)
+{
+    static const std::regex pointerTypedef(R"(typedef[^;]*?\b(PFN\w+PROC)\))");
+    std::set<std::string> names;
+    for (std::sregex_iterator it(header.begin(), header.end(), pointerTypedef), end; it != end; ++it)
+        names.insert((*it)[1]);
+    return names;
+}
+
+}  // namespace
+
+void expectConsistentOutput(const std::string& program, const VariantProfile& profile, const std::string& header,
+                            const std::optional<std::string>& wantedList, const std::set<std::string>& oddTypes)
+{
+    const std::string what = wantedList ? "wanted: " + *wantedList : "every block";
+    ProgramRun run = runProgram(program, {header, wantedList, ""}, profile);
+    ASSERT_EQ(run.status, 0) << what << ": " << run.errors;
+    const std::string declarations = declarationsOf(run, profile);
+    const std::string definitions = definitionsOf(run, profile);
+
+    const std::set<std::string> typedefs = typedefNames(header);
+    const std::vector<std::string> types = declaredPointerTypes(declarations);
+    EXPECT_FALSE(types.empty()) << what;
+    for (const std::string& type : types) {
+        if (oddTypes.count(type) == 0) {
+            EXPECT_EQ(typedefs.count(type), 1u) << what << ": " << type << " is no typedef of the header";
+        }
+    }
+    const int count = static_cast<int>(types.size());
+    EXPECT_EQ(countLinesStartingWith(declarations, "extern "), count) << what;
+    EXPECT_EQ(countLinesStartingWith(definitions, "static "), count) << what;
+    EXPECT_EQ(countLinesStartingWith(definitions, "\tassert(proc != NULL);"), count) << what;
+    EXPECT_EQ(countLinesStartingWith(definitions, "PFN"), count) << what;
 }

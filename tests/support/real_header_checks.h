@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "variant_profile.h"
 
 // Checks of a generator's output that hold for any header, whatever it holds.
 
@@ -22,3 +26,9 @@ std::string compileQuietly(const std::string& command, const std::string& file, 
 // A folder under the test's temporary area with <subdir>/<name> linked to
 // header, and SDL.h from the minimal stand-in.
 std::string includeFolderWith(const std::string& header, const std::string& relativeName);
+
+// Runs program on header with the wanted list and expects: exit status 0;
+// every declared pointer type, but those in oddTypes, a typedef of the header;
+// as many stubs, lookups and pointer definitions as declarations.
+void expectConsistentOutput(const std::string& program, const VariantProfile& profile, const std::string& header,
+                            const std::optional<std::string>& wantedList, const std::set<std::string>& oddTypes);

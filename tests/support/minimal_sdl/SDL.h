@@ -3,6 +3,8 @@
 #ifndef SDL_h_
 #define SDL_h_
 
+#include <stddef.h> /* NULL, as the real SDL.h gives it */
+
 #ifdef __cplusplus
 extern "C" {
 #endif

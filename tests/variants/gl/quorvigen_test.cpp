@@ -18,17 +18,12 @@ ProgramRun quorvigen(std::string header, std::optional<std::string> wantedList =
 
 std::string declarations(const ProgramRun& run)
 {
-    EXPECT_TRUE(run.header) << "no quorvi.h";
-    auto body = headerBody(run.header.value_or(""), glProfile);
-    EXPECT_TRUE(body) << "quorvi.h lacks its frames";
-    return body.value_or("<no body>");
+    return declarationsOf(run, glProfile);
 }
 
 std::string sourceOf(const ProgramRun& run)
 {
-    auto body = sourceBody(run.source.value_or(""), glProfile);
-    EXPECT_TRUE(body) << "quorvi.c lacks its frames";
-    return body.value_or("<no body>");
+    return definitionsOf(run, glProfile);
 }
 
 std::string startOf(const std::string& name)

@@ -1,8 +1,8 @@
 // quorvigen on the registry's own headers, where they are available.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <regex>
 #include <set>
 
 #include "gl_profile.h"
@@ -17,20 +17,6 @@ std::string headerPath(const std::string& name)
 {
     return std::string(SHARED_HEADERS) + "/" + name + ".h";
 }
-
-std::set<std::string> typedefNames(const std::string& header)
-{
-    static const std::regex pointerTypedef(R"(typedef[^;]*?\b(PFN\w+PROC)\))");
-    std::set<std::string> names;
-    for (std::sregex_iterator it(header.begin(), header.end(), pointerTypedef), end; it != end; ++it)
-        names.insert((*it)[1]);
-    return names;
-}
-
-struct Selection {
-    const char* what;
-    std::optional<std::string> wantedList;
-};
 
 class RealGlHeader : public ::testing::TestWithParam<const char*> {
 protected:
@@ -47,33 +33,12 @@ protected:
 
 TEST_P(RealGlHeader, OutputIsConsistentWithTheHeader)
 {
-    const std::set<std::string> typedefs = typedefNames(header);
-    const Selection selections[] = {
-        {"every block", std::nullopt},
-        {"two blocks", "GL_EXT_framebuffer_object\nGL_ARB_vertex_buffer_object\n"},
-    };
-    for (const Selection& selection : selections) {
-        ProgramRun run = runProgram(QUORVIGEN, {header, selection.wantedList, ""}, glProfile);
-        ASSERT_EQ(run.status, 0) << selection.what << ": " << run.errors;
-        auto declarations = headerBody(run.header.value_or(""), glProfile);
-        auto definitions = sourceBody(run.source.value_or(""), glProfile);
-        ASSERT_TRUE(declarations && definitions) << selection.what;
-
-        const std::vector<std::string> types = declaredPointerTypes(*declarations);
-        EXPECT_FALSE(types.empty()) << selection.what;
-        for (const std::string& type : types) {
-            // The modern layout writes "const GLubyte *APIENTRY glGetStringi", whose third word,
-            // and so the name the generator takes, is "*APIENTRY".
-            if (type == "PFN*APIENTRYPROC" && std::string(GetParam()) == "glext-modern")
-                continue;
-            EXPECT_EQ(typedefs.count(type), 1u) << selection.what << ": " << type << " is no typedef of the header";
-        }
-        const int count = static_cast<int>(types.size());
-        EXPECT_EQ(countLinesStartingWith(*declarations, "extern "), count) << selection.what;
-        EXPECT_EQ(countLinesStartingWith(*definitions, "static "), count) << selection.what;
-        EXPECT_EQ(countLinesStartingWith(*definitions, "\tassert(proc != NULL);"), count) << selection.what;
-        EXPECT_EQ(countLinesStartingWith(*definitions, "PFN"), count) << selection.what;
-    }
+    // The modern layout writes "const GLubyte *APIENTRY glGetStringi", whose
+    // third word, and so the name the generator takes, is "*APIENTRY".
+    const std::set<std::string> oddTypes = {"PFN*APIENTRYPROC"};
+    expectConsistentOutput(QUORVIGEN, glProfile, header, std::nullopt, oddTypes);
+    expectConsistentOutput(QUORVIGEN, glProfile, header, "GL_EXT_framebuffer_object\nGL_ARB_vertex_buffer_object\n",
+                           oddTypes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Registry, RealGlHeader, ::testing::Values("glext-v34", "glext-v85", "glext-modern"),

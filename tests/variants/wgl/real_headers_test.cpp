@@ -1,0 +1,79 @@
+// saldringen on the registry's own headers, where they are available.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "program_run.h"
+#include "real_header_checks.h"
+#include "wgl_profile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class RealWglHeader : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        path = std::string(SHARED_HEADERS) + "/" + GetParam() + ".h";
+        if (!fs::exists(path))
+            GTEST_SKIP() << path << " is not there: the registry headers are optional";
+        header = readFile(path);
+    }
+    std::string path;
+    std::string header;
+};
+
+std::string testName(const ::testing::TestParamInfo<const char*>& info)
+{
+    std::string name = info.param;
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+}
+
+TEST_P(RealWglHeader, OutputIsConsistentWithTheHeader)
+{
+    expectConsistentOutput(SALDRINGEN, wglProfile, header, std::nullopt, {});
+    expectConsistentOutput(SALDRINGEN, wglProfile, header, "WGL_ARB_pixel_format\nWGL_ARB_pbuffer\n", {});
+}
+
+INSTANTIATE_TEST_SUITE_P(Registry, RealWglHeader, ::testing::Values("wglext-v17", "wglext-v25"), testName);
+
+// The modern layout has no "extern" before its prototypes and puts its
+// typedefs first, so nothing of it is captured: the run still succeeds and
+// gives the comment of every block.
+TEST(RealWglModernHeader, YieldsOnlyBlockComments)
+{
+    const std::string path = std::string(SHARED_HEADERS) + "/wglext-modern.h";
+    if (!fs::exists(path))
+        GTEST_SKIP() << path << " is not there: the registry headers are optional";
+    const std::string header = readFile(path);
+    ProgramRun run = runProgram(SALDRINGEN, {header, std::nullopt, ""}, wglProfile);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const std::string declarations = declarationsOf(run, wglProfile);
+    EXPECT_EQ(countLinesStartingWith(declarations, "extern "), 0);
+    EXPECT_EQ(countLinesStartingWith(declarations, "/* WGL_"), static_cast<int>(blockNames(header, "WGL_").size()));
+}
+
+class CompiledWglLoader : public RealWglHeader {};
+
+// Until a Windows toolchain is at hand: Linux compilers against a minimal
+// windows.h with the types the header needs, and the system's GL/gl.h.
+TEST_P(CompiledWglLoader, CompilesAsCAndCxxWithoutWarnings)
+{
+    if (!fs::exists("/usr/include/GL/gl.h"))
+        GTEST_SKIP() << "no system GL/gl.h (Debian: libgl-dev)";
+    ProgramRun run = runProgram(SALDRINGEN, {header, std::nullopt, ""}, wglProfile);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const std::string include = includeFolderWith(path, "GL/wglext.h");
+    writeFile(include + "/saldrin.h", *run.header);
+    writeFile(include + "/saldrin.c", *run.source);
+    const std::string options = "-DWIN32 -I'" + include + "' -I'" MINIMAL_WINDOWS_DIR "'";
+    EXPECT_EQ(compileQuietly(C_COMPILER, include + "/saldrin.c", "-std=c99 " + options), "");
+    EXPECT_EQ(compileQuietly(CXX_COMPILER, include + "/saldrin.c", "-x c++ -std=c++17 " + options), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Registry, CompiledWglLoader, ::testing::Values("wglext-v17", "wglext-v25"), testName);
+
+}  // namespace
