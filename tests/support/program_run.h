@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "variant_profile.h"
 
@@ -32,6 +33,9 @@ std::optional<std::string> sourceBody(const std::string& source, const VariantPr
 // The same, as test expectations: a missing file or frame is a test failure.
 std::string declarationsOf(const ProgramRun& run, const VariantProfile& profile);
 std::string definitionsOf(const ProgramRun& run, const VariantProfile& profile);
+
+// The lines of text without their line feeds; a final line feed ends the last line.
+std::vector<std::string> linesOf(const std::string& text);
 
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, std::string_view bytes);
