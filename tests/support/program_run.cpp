@@ -52,24 +52,58 @@ std::string makeScratchDirectory()
     return dir.string();
 }
 
+#ifdef WINE_COMMAND
+std::string programCommand(const std::string& program)
+{
+    return WINE_COMMAND " '" + program + "'";
+}
+
+std::string writtenText(const std::string& bytes, const std::string& what)
+{
+    std::string text;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r'))
+            ADD_FAILURE() << what << ": a line feed without its CR at byte " << i;
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            continue;
+        text += bytes[i];
+    }
+    return text;
+}
+
+const char* const kFolderInTheWayReason = "Permission denied";
+#else
+std::string programCommand(const std::string& program)
+{
+    return "'" + program + "'";
+}
+
+std::string writtenText(const std::string& bytes, const std::string&)
+{
+    return bytes;
+}
+
+const char* const kFolderInTheWayReason = "Is a directory";
+#endif
+
 ProgramRun runProgram(const std::string& program, const ProgramInput& input, const VariantProfile& profile)
 {
     const std::string dir = makeScratchDirectory();
     writeFile(dir + "/stdin", input.standardInput);
     if (input.wantedList)
         writeFile(dir + "/extspec.txt", *input.wantedList);
-    const std::string command = "cd '" + dir + "' && '" + program + "' " + input.arguments + " < stdin 2> stderr";
+    const std::string command = "cd '" + dir + "' && " + programCommand(program) + " " + input.arguments + " < stdin 2> stderr";
     int raw = std::system(command.c_str());
 
     ProgramRun run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.errors = readFile(dir + "/stderr");
+    run.errors = writtenText(readFile(dir + "/stderr"), "standard error");
     const std::string header = dir + "/" + std::string(profile.headerFileName);
     const std::string source = dir + "/" + std::string(profile.sourceFileName);
     if (fs::is_regular_file(header))
-        run.header = readFile(header);
+        run.header = writtenText(readFile(header), header);
     if (fs::is_regular_file(source))
-        run.source = readFile(source);
+        run.source = writtenText(readFile(source), source);
     return run;
 }
 

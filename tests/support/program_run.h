@@ -37,6 +37,21 @@ std::string definitionsOf(const ProgramRun& run, const VariantProfile& profile);
 // The lines of text without their line feeds; a final line feed ends the last line.
 std::vector<std::string> linesOf(const std::string& text);
 
+// The shell words that start program. The native tests run it directly; the
+// Windows build's tests are compiled with WINE_COMMAND and run the .exe under
+// wine.
+std::string programCommand(const std::string& program);
+
+// A file the program wrote in text mode, as the "\n" text it wrote. On Linux
+// that is the file itself. On Windows every "\n" is stored as CR LF, so each
+// LF must follow a CR (a test failure otherwise, naming what) and each CR LF
+// stands for "\n"; any other CR is the program's own.
+std::string writtenText(const std::string& bytes, const std::string& what);
+
+// The reason the C runtime gives when a file of the name is a folder: glibc
+// says EISDIR, msvcrt refuses access (EACCES).
+extern const char* const kFolderInTheWayReason;
+
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, std::string_view bytes);
 std::string makeScratchDirectory();

@@ -251,11 +251,11 @@ TEST(Quorvigen, ReadErrorOnStandardInputIsFatalAndTouchesNothing)
 {
     const std::string dir = makeScratchDirectory();
     writeFile(dir + "/quorvi.h", "earlier header");
-    const std::string command = "cd '" + dir + "' && '" QUORVIGEN "' < . 2> stderr";
+    const std::string command = "cd '" + dir + "' && " + programCommand(QUORVIGEN) + " < . 2> stderr";
     const int raw = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(raw));
     EXPECT_EQ(WEXITSTATUS(raw), 2);
-    EXPECT_EQ(readFile(dir + "/stderr"), "input in flex scanner failed\n");
+    EXPECT_EQ(writtenText(readFile(dir + "/stderr"), "stderr"), "input in flex scanner failed\n");
     EXPECT_EQ(readFile(dir + "/quorvi.h"), "earlier header");
     EXPECT_FALSE(std::ifstream(dir + "/quorvi.c").good());
 }

@@ -58,8 +58,9 @@ TEST(RealWglModernHeader, YieldsOnlyBlockComments)
 
 class CompiledWglLoader : public RealWglHeader {};
 
-// Until a Windows toolchain is at hand: Linux compilers against a minimal
-// windows.h with the types the header needs, and the system's GL/gl.h.
+// Linux compilers against a minimal windows.h with the types the header
+// needs, and the system's GL/gl.h. Where the cross compiler is installed,
+// tests/windows/ also compiles the Windows build's loaders with it.
 TEST_P(CompiledWglLoader, CompilesAsCAndCxxWithoutWarnings)
 {
     if (!fs::exists("/usr/include/GL/gl.h"))

@@ -119,11 +119,12 @@ TEST(Saldringen, FileFailuresNameThisProgram)
     const std::string dir = makeScratchDirectory();
     writeFile(dir + "/stdin", kFrameMarker);
     std::system(("mkdir '" + dir + "/saldrin.h'").c_str());
-    const std::string command = "cd '" + dir + "' && '" SALDRINGEN "' < stdin 2> stderr";
+    const std::string command = "cd '" + dir + "' && " + programCommand(SALDRINGEN) + " < stdin 2> stderr";
     const int raw = std::system(command.c_str());
     EXPECT_EQ(WEXITSTATUS(raw), 1);
-    EXPECT_EQ(readFile(dir + "/stderr"), "saldringen: cannot write saldrin.h: Is a directory\n");
-    EXPECT_NE(readFile(dir + "/saldrin.c").find("wglSetFrameMarkerEXT = InitSetFrameMarkerEXT;"), std::string::npos);
+    EXPECT_EQ(writtenText(readFile(dir + "/stderr"), "stderr"),
+              std::string("saldringen: cannot write saldrin.h: ") + kFolderInTheWayReason + "\n");
+    EXPECT_NE(writtenText(readFile(dir + "/saldrin.c"), "saldrin.c").find("wglSetFrameMarkerEXT = InitSetFrameMarkerEXT;"), std::string::npos);
 }
 
 }  // namespace
