@@ -43,6 +43,13 @@ function(_quorvi_add_loader kind program header_name source_name)
                         "or add the quorvi sources with add_subdirectory first")
   endif()
 
+  # The working folder is named for the target and the program.
+  get_target_property(has_loader ${ARG_TARGET} QUORVI_${kind}_LOADER)
+  if(has_loader)
+    message(FATAL_ERROR "${caller}: ${ARG_TARGET} already has a loader of this kind")
+  endif()
+  set_target_properties(${ARG_TARGET} PROPERTIES QUORVI_${kind}_LOADER ON)
+
   cmake_path(ABSOLUTE_PATH ARG_HEADER BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" NORMALIZE
              OUTPUT_VARIABLE header)
   set(work_dir "${CMAKE_CURRENT_BINARY_DIR}/quorvi/${ARG_TARGET}.${kind}")

@@ -115,3 +115,7 @@ foreach(case
   string(REGEX REPLACE "[ \n]+" " " configure_output "${configure_output}")  # CMake wraps its messages
   expect_text("bad call" "${configure_output}" CONTAINS "quorvi_add_gl_loader: ${message}")
 endforeach()
+file(REMOVE_RECURSE "${bad_build}")
+configure_fixture("${bad_build}" FAILS -DKIND=gl -DSECOND_CALL=ON "-DLOADER_ARGS=HEADER|${header}")
+string(REGEX REPLACE "[ \n]+" " " configure_output "${configure_output}")
+expect_text("second call" "${configure_output}" CONTAINS "quorvi_add_gl_loader: fixture already has a loader of this kind")
