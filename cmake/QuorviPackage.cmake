@@ -1,0 +1,33 @@
+# The programs as a CMake package: quorvi::quorvigen and quorvi::saldringen,
+# the loader functions, and the manual pages. In the build tree the names are
+# aliases of the project's own targets, so that add_subdirectory or
+# FetchContent of this project gives a consumer the same names as
+# find_package(quorvi) does.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+add_executable(quorvi::quorvigen ALIAS quorvigen)
+add_executable(quorvi::saldringen ALIAS saldringen)
+include("${CMAKE_CURRENT_LIST_DIR}/QuorviLoader.cmake")
+
+option(QUORVI_INSTALL "Install the programs, their manual pages and the CMake package" ${PROJECT_IS_TOP_LEVEL})
+if(NOT QUORVI_INSTALL)
+  return()
+endif()
+
+set(QUORVI_PACKAGE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/quorvi")
+install(TARGETS quorvigen saldringen EXPORT quorviTargets RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+install(EXPORT quorviTargets NAMESPACE quorvi:: DESTINATION "${QUORVI_PACKAGE_DIR}")
+
+# The package holds build-time programs only, so a consumer of another word
+# size (a 32-bit or cross build) may use it too.
+write_basic_package_version_file("${PROJECT_BINARY_DIR}/quorviConfigVersion.cmake"
+                                 COMPATIBILITY SameMinorVersion ARCH_INDEPENDENT)
+install(FILES
+          "${CMAKE_CURRENT_LIST_DIR}/quorviConfig.cmake"
+          "${PROJECT_BINARY_DIR}/quorviConfigVersion.cmake"
+          "${CMAKE_CURRENT_LIST_DIR}/QuorviLoader.cmake"
+          "${CMAKE_CURRENT_LIST_DIR}/QuorviRunGenerator.cmake"
+        DESTINATION "${QUORVI_PACKAGE_DIR}")
+install(FILES "${PROJECT_SOURCE_DIR}/man/quorvigen.1" "${PROJECT_SOURCE_DIR}/man/saldringen.1"
+        DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")

@@ -1,0 +1,37 @@
+# cmake -DBUILD_DIR=<quorvi build> -DPREFIX=<empty prefix> -DSAMPLE_DIR=<examples/gl> -P install_test.cmake
+#
+# Installs the built project into PREFIX (the later package tests use it),
+# checks the layout, and runs the installed quorvigen.
+include("${CMAKE_CURRENT_LIST_DIR}/test_steps.cmake")
+
+file(REMOVE_RECURSE "${PREFIX}")
+run_step("cmake --install" SUCCEEDS output COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}")
+
+# Exactly these files, and the per-configuration part of the exported targets.
+set(expected
+    bin/quorvigen bin/saldringen
+    lib/cmake/quorvi/QuorviLoader.cmake lib/cmake/quorvi/QuorviRunGenerator.cmake
+    lib/cmake/quorvi/quorviConfig.cmake lib/cmake/quorvi/quorviConfigVersion.cmake
+    lib/cmake/quorvi/quorviTargets.cmake
+    share/man/man1/quorvigen.1 share/man/man1/saldringen.1)
+file(GLOB_RECURSE installed RELATIVE "${PREFIX}" "${PREFIX}/*")
+list(FILTER installed EXCLUDE REGEX "^lib/cmake/quorvi/quorviTargets-[a-z]+\\.cmake$")
+list(SORT installed)
+list(SORT expected)
+if(NOT installed STREQUAL expected)
+  message(FATAL_ERROR "installed files:\n  ${installed}\nexpected:\n  ${expected}")
+endif()
+
+expect_file_text("exported targets" "${PREFIX}/lib/cmake/quorvi/quorviTargets.cmake" CONTAINS
+                 "add_executable(quorvi::quorvigen IMPORTED)" "add_executable(quorvi::saldringen IMPORTED)")
+
+# The installed program works from its prefix, outside the build tree.
+set(run_dir "${PREFIX}/../installed run")
+file(REMOVE_RECURSE "${run_dir}")
+file(MAKE_DIRECTORY "${run_dir}")
+file(COPY_FILE "${SAMPLE_DIR}/extspec.txt" "${run_dir}/extspec.txt")
+run_step("installed quorvigen" SUCCEEDS output
+         INPUT_FILE "${SAMPLE_DIR}/glext_sample.h" WORKING_DIRECTORY "${run_dir}"
+         COMMAND "${PREFIX}/bin/quorvigen")
+expect_file_text("quorvi.h of the installed quorvigen" "${run_dir}/quorvi.h" CONTAINS
+                 "extern PFNGLGENBUFFERSARBPROC glGenBuffersARB;")
