@@ -41,7 +41,8 @@ const Compiler kCompilers[] = {
 };
 
 struct Loader {
-    const char* header;  // registry header in SHARED_HEADERS, without ".h"
+    const char* header;  // in folder, without ".h"
+    const char* folder;
     const char* program;
     const VariantProfile* profile;
     const char* includedAs;  // the name the generated header includes it by
@@ -49,13 +50,17 @@ struct Loader {
 };
 
 const Loader kLoaders[] = {
-    {"glext-v34", QUORVIGEN, &glProfile, "GL/glext.h",
+    // The project's own headers, so that every clone compiles something.
+    {"glext_sample", PROJECT_DIR "/examples/gl", QUORVIGEN, &glProfile, "GL/glext.h", "GL_EXT_framebuffer_object\n"},
+    {"wglext_buffer_region", PROJECT_DIR "/tests/generated_loaders/double", SALDRINGEN, &wglProfile, "GL/wglext.h",
+     "WGL_ARB_buffer_region\n"},
+    {"glext-v34", SHARED_HEADERS, QUORVIGEN, &glProfile, "GL/glext.h",
      "GL_EXT_framebuffer_object\nGL_ARB_vertex_buffer_object\nGL_ARB_shader_objects\n"},
-    {"glext-v85", QUORVIGEN, &glProfile, "GL/glext.h",
+    {"glext-v85", SHARED_HEADERS, QUORVIGEN, &glProfile, "GL/glext.h",
      "GL_EXT_framebuffer_object\nGL_ARB_vertex_buffer_object\nGL_ARB_shader_objects\n"},
-    {"wglext-v17", SALDRINGEN, &wglProfile, "GL/wglext.h",
+    {"wglext-v17", SHARED_HEADERS, SALDRINGEN, &wglProfile, "GL/wglext.h",
      "WGL_ARB_pixel_format\nWGL_ARB_pbuffer\nWGL_ARB_buffer_region\n"},
-    {"wglext-v25", SALDRINGEN, &wglProfile, "GL/wglext.h",
+    {"wglext-v25", SHARED_HEADERS, SALDRINGEN, &wglProfile, "GL/wglext.h",
      "WGL_ARB_pixel_format\nWGL_ARB_pbuffer\nWGL_EXT_swap_control\n"},
 };
 
@@ -147,7 +152,7 @@ TEST_P(LoaderCompileMatrix, CompilesWithoutWarnings)
         GTEST_SKIP() << "no SDL2 headers (Debian: libsdl2-dev)";
     if (row.compiler->platform == Platform::Linux && !fs::exists("/usr/include/GL/gl.h"))
         GTEST_SKIP() << "no system GL/gl.h (Debian: libgl-dev)";
-    const std::string path = std::string(SHARED_HEADERS) + "/" + row.loader->header + ".h";
+    const std::string path = std::string(row.loader->folder) + "/" + row.loader->header + ".h";
     if (!fs::exists(path))
         GTEST_SKIP() << path << " is not there: the registry headers are optional";
 
