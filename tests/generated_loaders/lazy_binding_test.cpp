@@ -46,7 +46,8 @@ struct Outcome {
 
 Outcome runShell(const std::string& line, const std::string& log)
 {
-    const int raw = std::system((line + " > '" + log + "' 2>&1").c_str());
+    // A stub that never binds its pointer calls itself for ever: time it out.
+    const int raw = std::system(("timeout 120 " + line + " > '" + log + "' 2>&1").c_str());
     const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
     return {status, readFile(log)};
 }
@@ -103,7 +104,7 @@ protected:
         // The prefix lives in the build tree, so that wine never touches the user's own.
         const char* wine = GetParam().wine;
         const std::string runner =
-            wine == nullptr ? "" : "WINEPREFIX='" WINE_PREFIX "' WINEDEBUG=-all '" + std::string(wine) + "' ";
+            wine == nullptr ? "" : "env WINEPREFIX='" WINE_PREFIX "' WINEDEBUG=-all '" + std::string(wine) + "' ";
         return runShell(runner + "'" + program + "' " + argument, program + ".log");
     }
 
