@@ -3,14 +3,11 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <regex>
 
 #include <gtest/gtest.h>
 
 #include "program_run.h"
-
-namespace fs = std::filesystem;
 
 std::vector<std::string> declaredPointerTypes(const std::string& headerBody)
 {
@@ -58,15 +55,6 @@ std::string compileQuietly(const std::string& command, const std::string& file, 
     if (messages.size() > kShown)
         messages = messages.substr(0, kShown) + "\n[... " + std::to_string(messages.size() - kShown) + " more bytes]";
     return status == 0 ? "" : messages;
-}
-
-std::string includeFolderWith(const std::string& header, const std::string& relativeName)
-{
-    const fs::path folder = makeScratchDirectory();
-    fs::create_directories((folder / relativeName).parent_path());
-    fs::create_symlink(header, folder / relativeName);
-    fs::copy_file(fs::path(MINIMAL_SDL_DIR) / "SDL.h", folder / "SDL.h");
-    return folder.string();
 }
 
 namespace {

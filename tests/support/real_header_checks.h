@@ -23,10 +23,6 @@ std::vector<std::string> blockNames(const std::string& header, const std::string
 // options; returns the compiler's messages, empty on success.
 std::string compileQuietly(const std::string& command, const std::string& file, const std::string& options);
 
-// A folder under the test's temporary area with <subdir>/<name> linked to
-// header, and SDL.h from the minimal stand-in.
-std::string includeFolderWith(const std::string& header, const std::string& relativeName);
-
 // Runs program on header with the wanted list and expects: exit status 0;
 // every declared pointer type, but those in oddTypes, a typedef of the header;
 // as many stubs, lookups and pointer definitions as declarations.

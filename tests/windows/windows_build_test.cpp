@@ -220,41 +220,4 @@ INSTANTIATE_TEST_SUITE_P(Registry, RealHeaderThroughBothBuilds,
                              return name;
                          });
 
-// The loaders on the platform they are for: the Windows build's files, as
-// they are (CR LF), against the cross compiler's windows.h and GL/gl.h, which
-// stops at OpenGL 1.1, so every block can be taken.
-class LoaderOfTheWindowsBuild : public ::testing::TestWithParam<RealHeader> {};
-
-TEST_P(LoaderOfTheWindowsBuild, CompilesWithTheCrossCompilerWithoutWarnings)
-{
-    const RealHeader& param = GetParam();
-    const std::string path = std::string(SHARED_HEADERS) + "/" + param.name + ".h";
-    if (!fs::exists(path))
-        GTEST_SKIP() << path << " is not there: the registry headers are optional";
-    const Program& program = *param.program;
-    const Result written = run(programCommand(program.windows), program, {readFile(path), std::nullopt, false});
-    ASSERT_EQ(written.status, 0) << written.errors;
-    ASSERT_TRUE(written.header && written.source);
-
-    const std::string include = includeFolderWith(path, program.includedAs);
-    const std::string source = include + "/" + program.sourceFile;
-    writeFile(include + "/" + program.headerFile, *written.header);
-    writeFile(source, *written.source);
-    EXPECT_EQ(compileQuietly(MINGW_C_COMPILER, source, "-std=c99 -I'" + include + "'"), "");
-    EXPECT_EQ(compileQuietly(MINGW_CXX_COMPILER, source, "-x c++ -std=c++17 -I'" + include + "'"), "");
-}
-
-INSTANTIATE_TEST_SUITE_P(Registry, LoaderOfTheWindowsBuild,
-                         ::testing::Values(RealHeader{"glext-v34", &kQuorvigen, ""},
-                                           RealHeader{"glext-v85", &kQuorvigen, ""},
-                                           RealHeader{"wglext-v17", &kSaldringen, ""},
-                                           RealHeader{"wglext-v25", &kSaldringen, ""}),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name)
-                                 if (c == '-')
-                                     c = '_';
-                             return name;
-                         });
-
 }  // namespace

@@ -56,25 +56,4 @@ TEST(RealWglModernHeader, YieldsOnlyBlockComments)
     EXPECT_EQ(countLinesStartingWith(declarations, "/* WGL_"), static_cast<int>(blockNames(header, "WGL_").size()));
 }
 
-class CompiledWglLoader : public RealWglHeader {};
-
-// Linux compilers against a minimal windows.h with the types the header
-// needs, and the system's GL/gl.h. Where the cross compiler is installed,
-// tests/windows/ also compiles the Windows build's loaders with it.
-TEST_P(CompiledWglLoader, CompilesAsCAndCxxWithoutWarnings)
-{
-    if (!fs::exists("/usr/include/GL/gl.h"))
-        GTEST_SKIP() << "no system GL/gl.h (Debian: libgl-dev)";
-    ProgramRun run = runProgram(SALDRINGEN, {header, std::nullopt, ""}, wglProfile);
-    ASSERT_EQ(run.status, 0) << run.errors;
-    const std::string include = includeFolderWith(path, "GL/wglext.h");
-    writeFile(include + "/saldrin.h", *run.header);
-    writeFile(include + "/saldrin.c", *run.source);
-    const std::string options = "-DWIN32 -I'" + include + "' -I'" MINIMAL_WINDOWS_DIR "'";
-    EXPECT_EQ(compileQuietly(C_COMPILER, include + "/saldrin.c", "-std=c99 " + options), "");
-    EXPECT_EQ(compileQuietly(CXX_COMPILER, include + "/saldrin.c", "-x c++ -std=c++17 " + options), "");
-}
-
-INSTANTIATE_TEST_SUITE_P(Registry, CompiledWglLoader, ::testing::Values("wglext-v17", "wglext-v25"), testName);
-
 }  // namespace

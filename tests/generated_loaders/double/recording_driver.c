@@ -1,0 +1,94 @@
+#include "recording_driver.h"
+
+#include <string.h>
+
+#include "SDL.h"
+
+const char *recordedLookups[RECORDED_LOOKUPS_MAX];
+int recordedLookupCount;
+static const char *refusedName;
+
+struct RecordedCall bindBufferCalls, isBufferCalls, genBuffersCalls, checkFramebufferStatusCalls,
+    deleteBufferRegionCalls, saveBufferRegionCalls;
+
+void refuseLookupOf(const char *name)
+{
+    refusedName = name;
+}
+
+void APIENTRY recordingBindBuffer(GLenum target, GLuint buffer)
+{
+    bindBufferCalls.count++;
+    bindBufferCalls.args[0] = (long)target;
+    bindBufferCalls.args[1] = (long)buffer;
+}
+
+/* Odd buffer names count as buffers: the answer depends on the argument, so
+   a stub that dropped or invented the return value is seen. */
+GLboolean APIENTRY recordingIsBuffer(GLuint buffer)
+{
+    isBufferCalls.count++;
+    isBufferCalls.args[0] = (long)buffer;
+    return (buffer % 2 == 1) ? GL_TRUE : GL_FALSE;
+}
+
+void APIENTRY recordingGenBuffers(GLsizei n, GLuint *buffers)
+{
+    GLsizei i;
+    genBuffersCalls.count++;
+    genBuffersCalls.pointer = buffers;
+    genBuffersCalls.args[0] = (long)n;
+    for (i = 0; i < n; ++i)
+        buffers[i] = (GLuint)(100 + i);
+}
+
+GLenum APIENTRY recordingCheckFramebufferStatus(GLenum target)
+{
+    checkFramebufferStatusCalls.count++;
+    checkFramebufferStatusCalls.args[0] = (long)target;
+    return target ^ 0x5A5Au;
+}
+
+VOID WINAPI recordingDeleteBufferRegion(HANDLE region)
+{
+    deleteBufferRegionCalls.count++;
+    deleteBufferRegionCalls.pointer = region;
+}
+
+BOOL WINAPI recordingSaveBufferRegion(HANDLE region, int x, int y, int width, int height)
+{
+    saveBufferRegionCalls.count++;
+    saveBufferRegionCalls.pointer = region;
+    saveBufferRegionCalls.args[0] = x;
+    saveBufferRegionCalls.args[1] = y;
+    saveBufferRegionCalls.args[2] = width;
+    saveBufferRegionCalls.args[3] = height;
+    return x * 1000 + y * 100 + width * 10 + height;
+}
+
+struct NamedFunction {
+    const char *name;
+    void *function;
+};
+
+void *SDL_GL_GetProcAddress(const char *proc)
+{
+    const struct NamedFunction known[] = {
+        {"glBindBufferARB", (void *)recordingBindBuffer},
+        {"glIsBufferARB", (void *)recordingIsBuffer},
+        {"glGenBuffersARB", (void *)recordingGenBuffers},
+        {"glCheckFramebufferStatusEXT", (void *)recordingCheckFramebufferStatus},
+        {"wglDeleteBufferRegionARB", (void *)recordingDeleteBufferRegion},
+        {"wglSaveBufferRegionARB", (void *)recordingSaveBufferRegion},
+    };
+    size_t i;
+    if (recordedLookupCount < RECORDED_LOOKUPS_MAX)
+        recordedLookups[recordedLookupCount] = proc;
+    recordedLookupCount++;
+    if (refusedName != NULL && strcmp(proc, refusedName) == 0)
+        return NULL;
+    for (i = 0; i < sizeof known / sizeof known[0]; ++i)
+        if (strcmp(proc, known[i].name) == 0)
+            return known[i].function;
+    return NULL;
+}

@@ -1,0 +1,136 @@
+// The generated GL and WGL loaders linked against a recording stand-in for
+// SDL_GL_GetProcAddress (double/), built natively and with mingw-w64 (run
+// under wine), without NDEBUG. The program checks what the stubs do and says
+// so on its output; this test builds it, runs it and reads its verdict.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "gl_profile.h"
+#include "program_run.h"
+#include "wgl_profile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Platform {
+    const char* name;
+    const char* compiler;  // empty when it was not found at configure time
+    // Linux has no windows.h, and its real SDL.h takes WIN32 for Windows; the
+    // double defines SDL_GL_GetProcAddress itself, so the minimal SDL.h serves
+    // on both platforms.
+    const char* options;
+    const char* programSuffix;
+    const char* wine;  // runs the program; nullptr for a native one, empty when not found
+};
+
+const Platform kPlatforms[] = {
+    {"native", C_COMPILER, "-DWIN32 -I'" MINIMAL_WINDOWS_DIR "'", "", nullptr},
+    {"mingw_under_wine", MINGW_GCC, "", ".exe", WINE},
+};
+
+void PrintTo(const Platform& platform, std::ostream* out)
+{
+    *out << platform.name;
+}
+
+struct Outcome {
+    int status;  // the exit status, or 128 + the signal that ended it
+    std::string output;
+};
+
+Outcome runShell(const std::string& line, const std::string& log)
+{
+    // A stub that never binds its pointer calls itself for ever: time it out.
+    const int raw = std::system(("timeout 120 " + line + " > '" + log + "' 2>&1").c_str());
+    const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+    return {status, readFile(log)};
+}
+
+// The loaders of examples/gl/glext_sample.h (two of its extensions) and of the
+// WGL fixture (every block), in one folder, the registry headers beside them.
+std::string stageLoaders()
+{
+    const fs::path folder = makeScratchDirectory();
+    fs::create_directories(folder / "GL");
+    fs::copy_file(GL_SAMPLE_HEADER, folder / "GL/glext.h");
+    fs::copy_file(fs::path(DOUBLE_DIR) / "wglext_buffer_region.h", folder / "GL/wglext.h");
+    fs::copy_file(fs::path(MINIMAL_SDL_DIR) / "SDL.h", folder / "SDL.h");
+
+    const ProgramRun gl = runProgram(QUORVIGEN,
+                                     {readFile(GL_SAMPLE_HEADER), "GL_ARB_vertex_buffer_object\nGL_EXT_framebuffer_object\n", ""},
+                                     glProfile);
+    const ProgramRun wgl = runProgram(SALDRINGEN, {readFile((folder / "GL/wglext.h").string()), std::nullopt, ""},
+                                      wglProfile);
+    EXPECT_EQ(gl.status, 0) << gl.errors;
+    EXPECT_EQ(wgl.status, 0) << wgl.errors;
+    if (!gl.source || !wgl.source)
+        return "";
+    writeFile((folder / "quorvi.h").string(), *gl.header);
+    writeFile((folder / "quorvi.c").string(), *gl.source);
+    writeFile((folder / "saldrin.h").string(), *wgl.header);
+    writeFile((folder / "saldrin.c").string(), *wgl.source);
+    return folder.string();
+}
+
+class LazyBinding : public ::testing::TestWithParam<Platform> {
+protected:
+    void SetUp() override
+    {
+        const Platform& platform = GetParam();
+        if (std::string(platform.compiler).empty())
+            GTEST_SKIP() << platform.name << ": no compiler (Debian: gcc-mingw-w64-i686)";
+        if (platform.wine != nullptr && std::string(platform.wine).empty())
+            GTEST_SKIP() << platform.name << ": wine was not found (Debian: wine, wine32)";
+        const std::string folder = stageLoaders();
+        ASSERT_FALSE(folder.empty());
+        program = folder + "/lazy_binding_check" + platform.programSuffix;
+        // -UNDEBUG: the failed-lookup case needs the stubs' assert.
+        const std::string line = std::string(platform.compiler) + " -std=c99 -Wall -Wextra -Werror -UNDEBUG " +
+                                 platform.options + " -I'" + folder + "' -I'" DOUBLE_DIR "' '" DOUBLE_DIR
+                                 "/lazy_binding_check.c' '" DOUBLE_DIR "/recording_driver.c' '" + folder +
+                                 "/quorvi.c' '" + folder + "/saldrin.c' -o '" + program + "'";
+        const Outcome build = runShell(line, folder + "/build.log");
+        ASSERT_EQ(build.status, 0) << line << "\n" << build.output;
+    }
+
+    Outcome run(const std::string& argument)
+    {
+        // The prefix lives in the build tree, so that wine never touches the user's own.
+        const char* wine = GetParam().wine;
+        const std::string runner =
+            wine == nullptr ? "" : "env WINEPREFIX='" WINE_PREFIX "' WINEDEBUG=-all '" + std::string(wine) + "' ";
+        return runShell(runner + "'" + program + "' " + argument, program + ".log");
+    }
+
+    std::string program;
+};
+
+TEST_P(LazyBinding, BindsOnceByNameAndPassesArgumentsAndResultsThrough)
+{
+    const Outcome outcome = run("");
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_NE(outcome.output.find("all checks passed"), std::string::npos) << outcome.output;
+    std::cout << outcome.output;
+}
+
+TEST_P(LazyBinding, FailedLookupEndsTheProgramAtTheAssertion)
+{
+    const Outcome outcome = run("missing");
+    EXPECT_NE(outcome.status, 0) << outcome.output;
+    // glibc writes "Assertion `proc != NULL' failed", msvcrt "Assertion failed: proc != NULL".
+    EXPECT_NE(outcome.output.find("proc != NULL"), std::string::npos) << outcome.output;
+    EXPECT_NE(outcome.output.find("calling glIsBufferARB"), std::string::npos) << outcome.output;
+    EXPECT_EQ(outcome.output.find("the call returned"), std::string::npos) << outcome.output;
+    std::cout << outcome.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, LazyBinding, ::testing::ValuesIn(kPlatforms),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
