@@ -8,6 +8,7 @@ std::string StubText;
 std::string PointerText;
 std::string CurrentExtension;
 std::list<std::string> WantedList;
+std::unordered_set<std::string_view> WantedNames;
 
 void resetProgramState()
 {
@@ -17,5 +18,6 @@ void resetProgramState()
     StubText.clear();
     PointerText.clear();
     CurrentExtension.clear();
+    WantedNames.clear();
     WantedList.clear();
 }

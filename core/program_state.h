@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <list>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "function_record.h"
@@ -16,6 +18,9 @@ extern std::string StubText;
 extern std::string PointerText;
 extern std::string CurrentExtension;
 extern std::list<std::string> WantedList;
+// The names of WantedList again, for isWanted's lookup; it views the list's
+// own strings, so it comes after the list and goes before it.
+extern std::unordered_set<std::string_view> WantedNames;
 
 // Puts every object back to its initial value. A real run never needs this:
 // it exists so that tests and the fuzzer can run the core more than once in

@@ -25,3 +25,8 @@ int scannerRead(char* buffer, std::size_t capacity)
         inputFailed();
     return static_cast<int>(got);
 }
+
+void resetScannerInput()
+{
+    standardInput = TextModeStream{stdin};
+}

@@ -9,3 +9,9 @@ int scannerRead(char* buffer, std::size_t capacity);
 // Runs the configured scanner over standard input once. Defined by the
 // generated scanner of each program.
 void scanHeader();
+
+// Puts the scanner and its standard-input reader back to their state before
+// the first scan. A program scans once and never needs this: it exists so
+// that the fuzzer can run many scans in one process.
+void resetScanner();
+void resetScannerInput();

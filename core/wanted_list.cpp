@@ -27,7 +27,7 @@ void appendWantedNames(std::string_view text)
         while (i < text.size() && !isBlankByte(text[i]))
             ++i;
         if (i > begin)
-            WantedList.emplace_back(text.substr(begin, i - begin));
+            WantedNames.insert(WantedList.emplace_back(text.substr(begin, i - begin)));
     }
 }
 
@@ -54,13 +54,9 @@ WantedListLoad loadWantedList(const char* path)
     return {true, ""};
 }
 
+// A lookup in WantedNames, not a walk of the list: a list of a million names
+// made a header's few thousand block starts take seconds.
 bool isWanted()
 {
-    if (WantedList.empty())
-        return true;
-    for (const std::string& entry : WantedList) {
-        if (entry == CurrentExtension)
-            return true;
-    }
-    return false;
+    return WantedList.empty() || WantedNames.count(CurrentExtension) != 0;
 }

@@ -14,7 +14,7 @@ struct WantedListLoad {
 // failure: an empty list wants every block.
 WantedListLoad loadWantedList(const char* path);
 
-// Appends the names in text to WantedList.
+// Appends the names in text to WantedList and WantedNames.
 void appendWantedNames(std::string_view text);
 
 // The CurrentExtension is wanted: WantedList is empty or holds it exactly.

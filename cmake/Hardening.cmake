@@ -1,0 +1,21 @@
+# Sanitizer build: every target, the tests and the programs they start, with
+# AddressSanitizer and UndefinedBehaviorSanitizer. A report aborts the process,
+# so it fails the test that met it.
+option(QUORVI_SANITIZE "Build everything with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(QUORVI_SANITIZE)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    message(FATAL_ERROR "QUORVI_SANITIZE needs gcc or clang")
+  endif()
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# libFuzzer targets under fuzz/ (clang only).
+option(QUORVI_BUILD_FUZZERS "Build the libFuzzer targets (needs clang)" OFF)
+if(QUORVI_BUILD_FUZZERS)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "QUORVI_BUILD_FUZZERS needs clang (e.g. CXX=clang++-14)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g)
+  add_link_options(-fsanitize=address,undefined)
+endif()

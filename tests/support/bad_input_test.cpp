@@ -1,0 +1,229 @@
+// A generator under hostile input: stray bytes everywhere, very long lines,
+// huge lists, the end of input anywhere. Whatever the input, a run ends with
+// status 0 and both files framed; a malformed stretch never stops the scan,
+// so a well-formed block after it still comes out. Built into each variant's
+// tests with GOLDEN_PROGRAM, GOLDEN_PROFILE, GOLDEN_PROFILE_HEADER and the
+// program's header words: HARDENING_BLOCK_PREFIX ("GL_"), HARDENING_SECTION_MACRO
+// (the macro of the prototype section line), HARDENING_PROTOTYPE_LEAD (the
+// prototype text before the name) and HARDENING_NAME_PREFIX ("gl").
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "generated_file_checks.h"
+#include "program_run.h"
+#include GOLDEN_PROFILE_HEADER
+
+namespace {
+
+const VariantProfile& profile = GOLDEN_PROFILE;
+const std::string kSection = "#ifdef " HARDENING_SECTION_MACRO "\n";
+const std::string kSectionEnd = "#endif\n";
+
+std::string upper(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string blockStart(const std::string& name)
+{
+    return "#ifndef " HARDENING_BLOCK_PREFIX + name + "\n#define " HARDENING_BLOCK_PREFIX + name + " 1\n";
+}
+
+std::string prototype(const std::string& function)
+{
+    return HARDENING_PROTOTYPE_LEAD HARDENING_NAME_PREFIX + function + " (int);\n";
+}
+
+std::string typedefLine(const std::string& function, const std::string& parameters = "(int value)")
+{
+    return "typedef void (X * PFN" + upper(HARDENING_NAME_PREFIX + function) + "PROC) " + parameters + ";\n";
+}
+
+// A well-formed block <prefix><name> with one entry point <name prefix><function>.
+std::string block(const std::string& name, const std::string& function)
+{
+    return blockStart(name) + kSection + prototype(function) + kSectionEnd + typedefLine(function) + "#endif\n";
+}
+
+std::string declaration(const std::string& function)
+{
+    const std::string name = HARDENING_NAME_PREFIX + function;
+    return "extern PFN" + upper(name) + "PROC " + name + ";\n";
+}
+
+const std::string kLastBlock = block("Last", "Last");
+
+ProgramRun generate(std::string header, std::optional<std::string> wantedList = std::nullopt)
+{
+    return runProgram(GOLDEN_PROGRAM, {std::move(header), std::move(wantedList), ""}, profile);
+}
+
+// Status 0, both files framed, each well-formed declaration backed by a stub
+// and a definition.
+void expectSoundRun(const ProgramRun& run, const std::string& what)
+{
+    EXPECT_EQ(run.status, 0) << what << "\n" << run.errors.substr(0, 2000);
+    ASSERT_TRUE(run.header && run.source) << what;
+    EXPECT_TRUE(framesAreIntact(*run.header, *run.source, profile)) << what;
+    EXPECT_TRUE(everyPointerHasOneStubAndOneDefinition(*run.header, *run.source, profile)) << what;
+}
+
+bool endsWith(const std::string& text, const std::string& tail)
+{
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+std::string allHighBytes()
+{
+    std::string bytes;
+    for (int c = 0x80; c <= 0xFF; ++c)
+        bytes += static_cast<char>(c);
+    return bytes;
+}
+
+// The places of a block where text can be put: before it, between its lines
+// in each section, and inside each capture.
+struct Place {
+    const char* what;
+    std::string before;  // the block up to the place
+    std::string after;   // the rest of the block
+};
+
+std::vector<Place> placesInABlock()
+{
+    const std::string start = blockStart("Odd");
+    const std::string lead = HARDENING_PROTOTYPE_LEAD;
+    const std::string typedefHead = "typedef void (X * PFN" + upper(HARDENING_NAME_PREFIX "Odd") + "PROC) (int ";
+    return {
+        {"outside any block", "", start + kSection + prototype("Odd") + kSectionEnd + typedefLine("Odd") + "#endif\n"},
+        {"block, before its prototype section", start, kSection + prototype("Odd") + kSectionEnd + typedefLine("Odd") + "#endif\n"},
+        {"prototype section", start + kSection, prototype("Odd") + kSectionEnd + typedefLine("Odd") + "#endif\n"},
+        {"prototype return text", start + kSection + lead.substr(0, lead.size() - 1),
+         lead.substr(lead.size() - 1) + HARDENING_NAME_PREFIX "Odd (int);\n" + kSectionEnd + typedefLine("Odd") + "#endif\n"},
+        {"prototype name", start + kSection + lead + HARDENING_NAME_PREFIX "Od",
+         "d (int);\n" + kSectionEnd + typedefLine("Odd") + "#endif\n"},
+        {"prototype parameters", start + kSection + lead + HARDENING_NAME_PREFIX "Odd (",
+         "int);\n" + kSectionEnd + typedefLine("Odd") + "#endif\n"},
+        {"typedef section", start + kSection + prototype("Odd") + kSectionEnd, typedefLine("Odd") + "#endif\n"},
+        {"typedef parameter list", start + kSection + prototype("Odd") + kSectionEnd + typedefHead,
+         "value);\n#endif\n"},
+    };
+}
+
+TEST(BadInput, StrayBytesAnywhereKeepTheScanGoing)
+{
+    const std::string payloads[] = {
+        std::string("\0\xFF", 2),  // flex's full fast tables (-CF) read past their end on these two
+        std::string(16, '\0'),
+        allHighBytes(),
+        std::string("\xFF\0\x80\0\x1B\x7F\0", 7),
+    };
+    for (const Place& place : placesInABlock()) {
+        for (const std::string& payload : payloads) {
+            const std::string what = std::string(place.what) + ", payload of " + std::to_string(payload.size());
+            const ProgramRun run = generate(place.before + payload + place.after + kLastBlock);
+            expectSoundRun(run, what);
+            EXPECT_TRUE(endsWith(headerBody(run.header.value_or(""), profile).value_or(""), declaration("Last")))
+                << what;
+        }
+    }
+}
+
+TEST(BadInput, LinesOfAHundredThousandCharacters)
+{
+    const std::string longText(100000, 'x');
+    for (const Place& place : placesInABlock()) {
+        const ProgramRun run = generate(place.before + longText + place.after + kLastBlock);
+        expectSoundRun(run, place.what);
+        EXPECT_TRUE(endsWith(headerBody(run.header.value_or(""), profile).value_or(""), declaration("Last")))
+            << place.what;
+    }
+    // A long text inside a capture is kept whole.
+    const ProgramRun longName = generate(blockStart("Long") + kSection + prototype("Long" + longText) + kSectionEnd +
+                                         typedefLine("Long" + longText, "(int " + longText + ")") + "#endif\n");
+    expectSoundRun(longName, "long name and parameter");
+    EXPECT_EQ(declarationsOf(longName, profile), "\n/* " HARDENING_BLOCK_PREFIX "Long */\n" + declaration("Long" + longText));
+    EXPECT_NE(longName.source.value_or("").find("(" + longText + ");\n}"), std::string::npos);
+}
+
+TEST(BadInput, EndOfInputAnywhereInABlockDropsItsPendingEntries)
+{
+    const std::string whole = block("Cut", "Cut");
+    const std::size_t startLength = blockStart("Cut").size();
+    for (std::size_t cut = 0; cut < whole.size(); ++cut) {
+        const ProgramRun run = generate(whole.substr(0, cut));
+        const std::string what = "input cut after " + std::to_string(cut) + " bytes";
+        expectSoundRun(run, what);
+        EXPECT_EQ(declarationsOf(run, profile), cut < startLength ? "" : "\n/* " HARDENING_BLOCK_PREFIX "Cut */\n")
+            << what;
+    }
+    EXPECT_EQ(declarationsOf(generate(whole), profile), "\n/* " HARDENING_BLOCK_PREFIX "Cut */\n" + declaration("Cut"));
+}
+
+TEST(BadInput, TenMegabyteTypedefParameterList)
+{
+    std::string parameters = "(int p0";
+    for (int i = 1; parameters.size() < 10'000'000; ++i)
+        parameters += ", int p" + std::to_string(i);
+    parameters += ")";
+    const ProgramRun run = generate(blockStart("Wide") + kSection + prototype("Wide") + kSectionEnd +
+                                    typedefLine("Wide", parameters) + "#endif\n" + kLastBlock);
+    expectSoundRun(run, "10 MB parameter list");
+    const std::string& source = run.source.value_or("");
+    EXPECT_NE(source.find(" InitWide" + parameters + "\n"), std::string::npos);
+    const std::size_t lastComma = parameters.rfind(", ");
+    const std::string lastName = parameters.substr(lastComma + 6, parameters.size() - lastComma - 7);
+    EXPECT_NE(source.find(", " + lastName + ");\n}"),
+              std::string::npos)
+        << "the forwarding call ends with the last parameter name";
+}
+
+TEST(BadInput, AMillionWantedNames)
+{
+    std::string wanted;
+    for (int i = 0; i < 1'000'000; ++i)
+        wanted += HARDENING_BLOCK_PREFIX "absent_" + std::to_string(i) + "\n";
+    wanted += HARDENING_BLOCK_PREFIX "Last\n";
+    std::string header;
+    for (int i = 0; i < 2000; ++i)
+        header += block("skipped_" + std::to_string(i), "Skipped" + std::to_string(i));
+    const ProgramRun run = generate(header + kLastBlock, wanted);
+    expectSoundRun(run, "a million names");
+    EXPECT_EQ(declarationsOf(run, profile), "\n/* " HARDENING_BLOCK_PREFIX "Last */\n" + declaration("Last"));
+}
+
+TEST(BadInput, AHundredThousandNestedPrototypeSections)
+{
+    std::string sections;
+    for (int i = 0; i < 100'000; ++i)
+        sections += kSection;
+    const ProgramRun run = generate(blockStart("Deep") + sections + prototype("Deep") + kSectionEnd +
+                                    typedefLine("Deep") + "#endif\n" + kLastBlock);
+    expectSoundRun(run, "nested sections");
+    EXPECT_EQ(declarationsOf(run, profile), "\n/* " HARDENING_BLOCK_PREFIX "Deep */\n" + declaration("Deep") +
+                                                "\n/* " HARDENING_BLOCK_PREFIX "Last */\n" + declaration("Last"));
+}
+
+TEST(BadInput, AHundredThousandPrototypesAndTenTypedefs)
+{
+    std::string prototypes;
+    std::string typedefs;
+    std::string declarations = "\n/* " HARDENING_BLOCK_PREFIX "Many */\n";
+    for (int i = 0; i < 100'000; ++i) {
+        prototypes += prototype("F" + std::to_string(i));
+        declarations += declaration("F" + std::to_string(i));
+        if (i < 10)
+            typedefs += typedefLine("F" + std::to_string(i));
+    }
+    const ProgramRun run = generate(blockStart("Many") + kSection + prototypes + kSectionEnd + typedefs + "#endif\n");
+    expectSoundRun(run, "many prototypes");
+    EXPECT_EQ(declarationsOf(run, profile), declarations);
+    const std::string& source = run.source.value_or("");
+    EXPECT_NE(source.find(" InitF9(int value)\n"), std::string::npos);
+    EXPECT_NE(source.find(" InitF10\n{"), std::string::npos) << "an entry point without a typedef has no parameters";
+}
+
+}  // namespace

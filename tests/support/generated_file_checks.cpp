@@ -1,0 +1,148 @@
+#include "generated_file_checks.h"
+
+#include <map>
+#include <string_view>
+
+namespace {
+
+bool startsWith(std::string_view text, std::string_view head)
+{
+    return text.substr(0, head.size()) == head;
+}
+
+bool endsWith(std::string_view text, std::string_view tail)
+{
+    return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+bool isFramed(std::string_view text, const std::string& head, std::string_view tail)
+{
+    return text.size() >= head.size() + tail.size() && startsWith(text, head) && endsWith(text, tail);
+}
+
+bool isIdentifier(std::string_view name)
+{
+    for (unsigned char c : name) {
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'))
+            return false;
+    }
+    return !name.empty();
+}
+
+std::string pointerType(std::string_view name)
+{
+    std::string type = "PFN";
+    for (char c : name)
+        type += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    return type + "PROC";
+}
+
+using NameCounts = std::map<std::string, std::size_t, std::less<>>;
+
+// The lines of text, each without its line feed.
+template <typename Visit>
+void forEachLine(std::string_view text, Visit visit)
+{
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        std::size_t end = text.find('\n', begin);
+        if (end == std::string_view::npos)
+            end = text.size();
+        visit(text.substr(begin, end - begin));
+        begin = end + 1;
+    }
+}
+
+// The name of a pointer line "<type> <name><middle><rest>" whose name is an
+// identifier and type its pointer type, or "" when the line is not one.
+std::string_view pointerName(std::string_view line, std::string_view middle, std::size_t prefixLength)
+{
+    std::size_t blank = line.find(' ');
+    std::size_t nameEnd = blank == std::string_view::npos ? blank : line.find(middle, blank + 1);
+    if (nameEnd == std::string_view::npos)
+        return {};
+    std::string_view name = line.substr(blank + 1, nameEnd - blank - 1);
+    if (!isIdentifier(name) || name.size() < prefixLength || line.substr(0, blank) != pointerType(name))
+        return {};
+    return name;
+}
+
+// Names declared by "extern <type> <name>;" lines, with how often each is.
+NameCounts declaredNames(std::string_view header, std::size_t prefixLength)
+{
+    NameCounts names;
+    constexpr std::string_view kLead = "extern ";
+    forEachLine(header, [&](std::string_view line) {
+        if (line.substr(0, kLead.size()) != kLead || !endsWith(line, ";"))
+            return;
+        std::string_view rest = line.substr(kLead.size());  // "<type> <name>;"
+        std::string_view name = pointerName(rest, ";", prefixLength);
+        if (!name.empty() && rest.find(';') == rest.size() - 1)
+            ++names[std::string(name)];
+    });
+    return names;
+}
+
+// Names defined by "<type> <name> = Init<name without prefix>;" lines.
+NameCounts definedNames(std::string_view source, std::size_t prefixLength)
+{
+    NameCounts names;
+    forEachLine(source, [&](std::string_view line) {
+        std::string_view name = pointerName(line, " = Init", prefixLength);
+        if (!name.empty() && line.substr(line.find(" = Init") + 7) == std::string(name.substr(prefixLength)) + ";")
+            ++names[std::string(name)];
+    });
+    return names;
+}
+
+// Names bound by a stub: "\tproc = (<type>)_GetProcAddress(\"<name>\");",
+// the assert, and "\t<name> = proc;".
+NameCounts boundNames(std::string_view source, std::size_t prefixLength)
+{
+    NameCounts names;
+    constexpr std::string_view kLead = "\tproc = (";
+    constexpr std::string_view kLookup = ")_GetProcAddress(\"";
+    constexpr std::string_view kAssert = "\");\n\tassert(proc != NULL);\n\t";
+    for (std::size_t at = source.find(kLead); at != std::string_view::npos; at = source.find(kLead, at + 1)) {
+        std::size_t typeBegin = at + kLead.size();
+        std::size_t typeEnd = source.find(kLookup, typeBegin);
+        std::size_t nameEnd = typeEnd == std::string_view::npos ? typeEnd : source.find(kAssert, typeEnd);
+        if (nameEnd == std::string_view::npos)
+            continue;
+        std::size_t nameBegin = typeEnd + kLookup.size();
+        std::string_view name = source.substr(nameBegin, nameEnd - nameBegin);
+        std::string_view type = source.substr(typeBegin, typeEnd - typeBegin);
+        std::string_view store = source.substr(nameEnd + kAssert.size(), name.size() + 8);
+        if (isIdentifier(name) && name.size() >= prefixLength && type == pointerType(name) &&
+            store == std::string(name) + " = proc;")
+            ++names[std::string(name)];
+    }
+    return names;
+}
+
+}  // namespace
+
+bool framesAreIntact(const std::string& header, const std::string& source, const VariantProfile& profile)
+{
+    const std::string leading =
+        std::string(profile.bannerText) + std::string(profile.separatorText) + std::string(profile.noticeText);
+    return isFramed(header, leading + std::string(profile.headerFrameOpen), profile.headerFrameClose) &&
+           isFramed(source, leading + std::string(profile.sourceFrameOpen), profile.sourceFrameClose);
+}
+
+bool everyPointerHasOneStubAndOneDefinition(const std::string& header, const std::string& source,
+                                            const VariantProfile& profile)
+{
+    const std::size_t prefix = profile.namePrefixLength;
+    const NameCounts declared = declaredNames(header, prefix);
+    const NameCounts bound = boundNames(source, prefix);
+    const NameCounts defined = definedNames(source, prefix);
+    for (const auto& [name, count] : declared) {
+        auto stubs = bound.find(name);
+        auto definitions = defined.find(name);
+        if (stubs == bound.end() || stubs->second != count || definitions == defined.end() ||
+            definitions->second != count)
+            return false;
+    }
+    return true;
+}
