@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "input_warnings.h"
 #include "program_state.h"
 #include "stub_emitter.h"
 #include "wanted_list.h"
@@ -31,38 +32,18 @@ bool skipPast(const ScannerPort& port, char stop)
     return false;
 }
 
-// Header text can hold anything; the warning must stay one printable line.
-std::string printable(std::string_view text)
-{
-    std::string out;
-    for (unsigned char c : text) {
-        if (c >= 0x20 && c < 0x7F && c != '\\') {
-            out += static_cast<char>(c);
-        } else {
-            char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-            out += escaped;
-        }
-    }
-    return out;
-}
-
-void warnNameTooShort(const FunctionRecord& record, const VariantProfile& profile)
-{
-    std::fprintf(stderr, "%.*s: warning: skipped entry point \"%s %s\" in %s: name shorter than %zu characters\n",
-                 static_cast<int>(profile.programName.size()), profile.programName.data(),
-                 printable(record.returnText).c_str(), printable(record.name).c_str(),
-                 printable(CurrentExtension).c_str(), profile.namePrefixLength);
-}
-
 }  // namespace
 
 void beginBlock(std::string_view match)
 {
     constexpr std::size_t kDirectiveLength = 8;  // "#ifndef "
     std::string_view rest = match.substr(kDirectiveLength);
-    CurrentExtension.assign(rest.substr(0, rest.find('\n')));
+    std::string_view name = rest.substr(0, rest.find('\n'));
+    if (PrototypeSectionOpen && GeneratedLayoutSign.empty())
+        GeneratedLayoutSign = std::string(name) + " begins before " + CurrentExtension + " is closed by a bare #endif";
+    CurrentExtension.assign(name);
     if (isWanted()) {
+        markFound();
         const std::string comment = "\n/* " + CurrentExtension + " */\n";
         StubText += comment;
         DeclarationText += comment;
@@ -72,8 +53,10 @@ void beginBlock(std::string_view match)
 
 void openPrototypes(const ScannerPort& port)
 {
-    if (isWanted())
+    if (isWanted()) {
         port.push(Section::Prototypes);
+        PrototypeSectionOpen = true;
+    }
 }
 
 void capturePrototype(const ScannerPort& port, const VariantProfile& profile)
@@ -86,8 +69,15 @@ void capturePrototype(const ScannerPort& port, const VariantProfile& profile)
     record.returnText += profile.returnTextStop;
     if (!readUntil(port, ' ', record.returnText) || !readUntil(port, ' ', record.name))
         return;
-    if (!skipPast(port, ';'))
+    if (record.name.size() < profile.namePrefixLength) {
+        // Skipped at its block's end; the rest of the line names it now.
+        std::string rest;
+        if (!readUntil(port, ';', rest))
+            return;
+        warnNameTooShort(record, rest, profile);
+    } else if (!skipPast(port, ';')) {
         return;
+    }
     port.next();  // normally the line feed that ends the prototype
     PendingFunctions.push_back(std::move(record));
 }
@@ -115,13 +105,16 @@ void captureTypedef(const ScannerPort& port)
 
 void flushBlock(const ScannerPort& port, const VariantProfile& profile)
 {
+    // In the generated layout the typedefs come before the prototype section.
+    if (TypedefCursor == 0 && GeneratedLayoutSign.empty())
+        GeneratedLayoutSign = "no typedef follows the prototype section of " + CurrentExtension;
     for (const FunctionRecord& record : PendingFunctions) {
-        if (record.name.size() < profile.namePrefixLength)
-            warnNameTooShort(record, profile);
-        else
+        // A short name was reported when it was captured.
+        if (record.name.size() >= profile.namePrefixLength)
             emitRecord(record, profile);
     }
     PendingFunctions.clear();
     TypedefCursor = -1;
+    PrototypeSectionOpen = false;
     port.pop();
 }

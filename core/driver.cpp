@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "input_warnings.h"
 #include "program_state.h"
 #include "wanted_list.h"
 
@@ -56,6 +57,8 @@ int runGenerator(const VariantProfile& profile, void (*scan)())
     }
 
     scan();
+    warnGeneratedLayout(profile);
+    warnUnfoundNames(profile);
 
     const VariantProfile& p = profile;
     bool headerWritten = writeFile(p, p.headerFileName,

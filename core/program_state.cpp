@@ -9,6 +9,9 @@ std::string PointerText;
 std::string CurrentExtension;
 std::list<std::string> WantedList;
 std::unordered_set<std::string_view> WantedNames;
+std::unordered_set<std::string_view> FoundNames;
+bool PrototypeSectionOpen = false;
+std::string GeneratedLayoutSign;
 
 void resetProgramState()
 {
@@ -18,6 +21,9 @@ void resetProgramState()
     StubText.clear();
     PointerText.clear();
     CurrentExtension.clear();
+    GeneratedLayoutSign.clear();
+    PrototypeSectionOpen = false;
+    FoundNames.clear();
     WantedNames.clear();
     WantedList.clear();
 }

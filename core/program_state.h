@@ -21,6 +21,15 @@ extern std::list<std::string> WantedList;
 // The names of WantedList again, for isWanted's lookup; it views the list's
 // own strings, so it comes after the list and goes before it.
 extern std::unordered_set<std::string_view> WantedNames;
+// The names of WantedList that named a block of the header, for the warning
+// about the others; views of the list's strings, like WantedNames.
+extern std::unordered_set<std::string_view> FoundNames;
+// A wanted block's prototype section was opened and no bare #endif has closed
+// the block since: a block start now means the generated layout.
+extern bool PrototypeSectionOpen;
+// The first sign of the generated layout that the scan met, as a phrase for
+// the warning after the scan; empty when there was none.
+extern std::string GeneratedLayoutSign;
 
 // Puts every object back to its initial value. A real run never needs this:
 // it exists so that tests and the fuzzer can run the core more than once in

@@ -23,4 +23,12 @@ struct VariantProfile {
     char returnTextStop;            // where the first read of a prototype stops
     std::size_t namePrefixLength;   // registry prefix that a stub name drops
     std::string_view voidWord;      // return text that makes a stub not return
+
+    // For the warnings: the block name prefix that the scanner reads (also
+    // one of its words), the other program's prefix and name, and the header
+    // that the messages name.
+    std::string_view blockNamePrefix;
+    std::string_view otherBlockNamePrefix;
+    std::string_view otherProgramName;
+    std::string_view headerExample;
 };

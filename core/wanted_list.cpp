@@ -60,3 +60,9 @@ bool isWanted()
 {
     return WantedList.empty() || WantedNames.count(CurrentExtension) != 0;
 }
+
+void markFound()
+{
+    if (!WantedList.empty())
+        FoundNames.insert(*WantedNames.find(CurrentExtension));
+}

@@ -19,3 +19,6 @@ void appendWantedNames(std::string_view text);
 
 // The CurrentExtension is wanted: WantedList is empty or holds it exactly.
 bool isWanted();
+
+// Notes that the CurrentExtension, a wanted block, is in the header.
+void markFound();

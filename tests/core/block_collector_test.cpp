@@ -102,7 +102,9 @@ TEST_F(BlockCollector, CapturePrototypeReadsTwoWordsANameAndSkipsPastTheSemicolo
 TEST_F(BlockCollector, CapturePrototypeWordsEndOnlyAtBlanks)
 {
     feed("const GLubyte * APIENTRY glGetStringi (GLenum name, GLuint index);\n");
+    ::testing::internal::CaptureStderr();  // its short-name warning
     capturePrototype(port, testProfile);
+    ::testing::internal::GetCapturedStderr();
     feed("void\tAPIENTRY glA(GLenum);\nGLAPI x\n glB;\n");
     capturePrototype(port, testProfile);
     ASSERT_EQ(PendingFunctions.size(), 2u);
@@ -132,7 +134,8 @@ TEST_F(BlockCollector, CapturePrototypeWithTheWglStop)
 
 TEST_F(BlockCollector, EndOfInputInsideACaptureDropsThePartialRecordAndStopsReading)
 {
-    const char* cutOffs[] = {"", "void", "void APIENTRY", "void APIENTRY glA", "void APIENTRY glA (GLenum)"};
+    const char* cutOffs[] = {"", "void", "void APIENTRY", "void APIENTRY glA", "void APIENTRY glA (GLenum)",
+                             "const GLubyte * APIENTRY glGetStringi (GLenum"};
     for (const char* rest : cutOffs) {
         fake = FakeScanner{};
         feed(rest);
@@ -192,27 +195,86 @@ TEST_F(BlockCollector, FlushEmitsInPrototypeOrderThenForgetsTheBlock)
     EXPECT_EQ(fake.operations, std::vector<std::string>{"pop"});
 }
 
-TEST_F(BlockCollector, FlushSkipsNamesShorterThanThePrefixWithAWarning)
+TEST_F(BlockCollector, ShortNameIsReportedAtItsCaptureByTheNameTheHeaderWrites)
 {
-    CurrentExtension = "GL_VERSION_3_0";
+    struct Case {
+        const char* rest;
+        bool wgl;
+        std::string warning;
+    };
+    const std::string lead = "testgen: warning: skipped entry point ";
+    const Case cases[] = {
+        {"const GLubyte * APIENTRY glGetStringi (GLenum name, GLuint index);\n", false,
+         lead + "glGetStringi in GL_VERSION_3_0: read as return type \"const GLubyte\" and name \"*\", which is "
+                "shorter than 2 characters; a header converted by quorvi-classic gives it\n"},
+        {"const GLubyte * APIENTRY\tglGetStringi(GLenum);\n", false,
+         lead + "glGetStringi in GL_VERSION_3_0: read as return type \"const GLubyte\" and name \"*\", which is "
+                "shorter than 2 characters; a header converted by quorvi-classic gives it\n"},
+        {"void APIENTRY g (void);\n", false, lead + "g in GL_VERSION_3_0: name shorter than 2 characters\n"},
+        {"BOOL WINAPI wg (void);\n", true, lead + "wg in GL_VERSION_3_0: name shorter than 3 characters\n"},
+    };
+    for (const Case& c : cases) {
+        resetProgramState();
+        CurrentExtension = "GL_VERSION_3_0";
+        feed(c.rest);
+        ::testing::internal::CaptureStderr();
+        capturePrototype(port, c.wgl ? wglLike() : testProfile);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.warning) << c.rest;
+        EXPECT_EQ(PendingFunctions.size(), 1u) << "the record keeps its typedef's place: " << c.rest;
+        EXPECT_EQ(unread(), "") << c.rest;
+    }
+}
+
+TEST_F(BlockCollector, FlushSkipsNamesShorterThanThePrefixSilently)
+{
     PendingFunctions = {{"const GLubyte", "*", "(GLenum name, GLuint index)"}, {"void APIENTRY", "gl", "(void)"}};
+    TypedefCursor = 2;
     ::testing::internal::CaptureStderr();
     flushBlock(port, testProfile);
-    const std::string errors = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(errors, "testgen: warning: skipped entry point \"const GLubyte *\" in GL_VERSION_3_0: "
-                      "name shorter than 2 characters\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(PointerText, "PFNGLPROC gl = Init;\n") << "a name as long as the prefix is kept";
 }
 
 TEST_F(BlockCollector, WarningStaysOneLineWhateverTheNameHolds)
 {
     CurrentExtension = "GL_\x1B[2J";
-    PendingFunctions = {{"void\nAPIENTRY", "\n", ""}};
+    feed("void APIENTRY \x01 \x1B\\name\x7F\n(GLint);\n");
     ::testing::internal::CaptureStderr();
-    flushBlock(port, testProfile);
+    capturePrototype(port, testProfile);
     const std::string errors = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(errors.find('\n'), errors.size() - 1);
-    EXPECT_EQ(errors.find('\x1B'), std::string::npos);
+    EXPECT_EQ(errors.find('\n'), errors.size() - 1) << errors;
+    EXPECT_EQ(errors.find('\x1B'), std::string::npos) << errors;
+    EXPECT_NE(errors.find("point \\x1B\\x5Cname\\x7F in GL_\\x1B[2J:"), std::string::npos) << errors;
+}
+
+// The generated layout shows as a block start inside a wanted block's open
+// section, or as a section that no typedef follows; the first sign is kept.
+TEST_F(BlockCollector, GeneratedLayoutSigns)
+{
+    beginBlock("#ifndef GL_A\n#define GL_A 1\n");
+    openPrototypes(port);
+    beginBlock("#ifndef GL_B\n#define GL_B 1\n");
+    EXPECT_EQ(GeneratedLayoutSign, "GL_B begins before GL_A is closed by a bare #endif");
+    openPrototypes(port);
+    beginBlock("#ifndef GL_C\n#define GL_C 1\n");
+    EXPECT_EQ(GeneratedLayoutSign, "GL_B begins before GL_A is closed by a bare #endif");
+
+    resetProgramState();
+    beginBlock("#ifndef GL_A\n#define GL_A 1\n");
+    beginBlock("#ifndef GL_B\n#define GL_B 1\n");
+    EXPECT_EQ(GeneratedLayoutSign, "") << "no section was open";
+    openPrototypes(port);
+    closePrototypes(port);
+    feed("(GLint x);\n");
+    captureTypedef(port);
+    flushBlock(port, testProfile);
+    beginBlock("#ifndef GL_C\n#define GL_C 1\n");
+    EXPECT_EQ(GeneratedLayoutSign, "") << "the bare #endif closed the block";
+
+    openPrototypes(port);
+    closePrototypes(port);
+    flushBlock(port, testProfile);
+    EXPECT_EQ(GeneratedLayoutSign, "no typedef follows the prototype section of GL_C");
 }
 
 }  // namespace

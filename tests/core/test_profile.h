@@ -9,4 +9,5 @@ inline const VariantProfile testProfile = {
     "[banner]\n", "[separator]\n", "[notice]\n",
     "[header open]\n", "[header close]\n", "[source open]\n", "[body separator]\n", "[source close]\n",
     ' ', 2, "void",
+    "GL_", "WGL_", "othergen", "testext.h",
 };

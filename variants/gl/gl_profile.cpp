@@ -17,4 +17,8 @@ const VariantProfile glProfile = {
     ' ',
     2,
     "void",
+    "GL_",
+    "WGL_",
+    "saldringen",
+    "glext.h",
 };

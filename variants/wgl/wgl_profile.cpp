@@ -19,4 +19,8 @@ const VariantProfile wglProfile = {
     'W',
     3,
     "VOID",
+    "WGL_",
+    "GL_",
+    "quorvigen",
+    "wglext.h",
 };

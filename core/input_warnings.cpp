@@ -1,0 +1,111 @@
+#include "input_warnings.h"
+
+#include <cstdio>
+#include <unordered_set>
+
+#include "program_state.h"
+
+namespace {
+
+void warn(const VariantProfile& profile, const std::string& text)
+{
+    std::fprintf(stderr, "%.*s: warning: %s\n", static_cast<int>(profile.programName.size()),
+                 profile.programName.data(), text.c_str());
+}
+
+std::string str(std::string_view text)
+{
+    return std::string(text);
+}
+
+bool startsWith(std::string_view text, std::string_view start)
+{
+    return text.substr(0, start.size()) == start;
+}
+
+// The entry point's name as the header writes it: the last word before the
+// parameter list. The capture takes the third word, which for a return type
+// of more words ("const GLubyte * APIENTRY glGetStringi (...)") is another.
+std::string_view writtenName(std::string_view prototype)
+{
+    std::string_view head = prototype.substr(0, prototype.find('('));
+    const std::string_view blanks = " \t\n";
+    std::size_t end = head.find_last_not_of(blanks);
+    if (end == std::string_view::npos)
+        return {};
+    head = head.substr(0, end + 1);
+    std::size_t begin = head.find_last_of(blanks);
+    return begin == std::string_view::npos ? head : head.substr(begin + 1);
+}
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// What a wanted name that named no block most likely gets wrong, as
+// "(hint; hint)", or nothing.
+std::string hintsFor(std::string_view name, const VariantProfile& profile)
+{
+    std::string hints;
+    auto add = [&hints](const std::string& hint) { hints += (hints.empty() ? " (" : "; ") + hint; };
+    if (startsWith(name, kByteOrderMark)) {
+        add("the file begins with a UTF-8 byte-order mark, read as part of the name: save it without one");
+        name.remove_prefix(kByteOrderMark.size());
+    }
+    if (name.find(',') != std::string_view::npos)
+        add("names are separated by white space, not commas");
+    const std::string reads = str(profile.programName) + " reads " + str(profile.blockNamePrefix) + " blocks";
+    if (startsWith(name, profile.otherBlockNamePrefix))
+        add(reads + ", " + str(profile.otherBlockNamePrefix) + " names are for " + str(profile.otherProgramName));
+    else if (!startsWith(name, profile.blockNamePrefix))
+        add(reads + ": give the name with its prefix");
+    return hints.empty() ? hints : hints + ")";
+}
+
+}  // namespace
+
+std::string printable(std::string_view text)
+{
+    std::string out;
+    for (unsigned char c : text) {
+        if (c >= 0x20 && c < 0x7F && c != '\\') {
+            out += static_cast<char>(c);
+        } else {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+            out += escaped;
+        }
+    }
+    return out;
+}
+
+void warnNameTooShort(const FunctionRecord& record, std::string_view rest, const VariantProfile& profile)
+{
+    const std::string prototype = record.name + " " + str(rest);
+    const std::string_view written = writtenName(prototype);
+    const std::string lead = "skipped entry point " + printable(written.empty() ? record.name : written) + " in " +
+                             printable(CurrentExtension) + ": ";
+    const std::string shorter = "shorter than " + std::to_string(profile.namePrefixLength) + " characters";
+    if (written.empty() || written == record.name)
+        warn(profile, lead + "name " + shorter);
+    else
+        warn(profile, lead + "read as return type \"" + printable(record.returnText) + "\" and name \"" +
+                          printable(record.name) + "\", which is " + shorter +
+                          "; a header converted by quorvi-classic gives it");
+}
+
+void warnGeneratedLayout(const VariantProfile& profile)
+{
+    if (GeneratedLayoutSign.empty())
+        return;
+    warn(profile, printable(GeneratedLayoutSign) + ": the header seems to be in the generated layout, which " +
+                      str(profile.programName) + " cannot read; run it through quorvi-classic first: quorvi-classic " +
+                      str(profile.headerExample) + " | " + str(profile.programName));
+}
+
+void warnUnfoundNames(const VariantProfile& profile)
+{
+    std::unordered_set<std::string_view> reported;
+    for (const std::string& name : WantedList) {
+        if (FoundNames.count(name) == 0 && reported.insert(name).second)
+            warn(profile, "extspec.txt: no block of the header is named " + printable(name) + hintsFor(name, profile));
+    }
+}
