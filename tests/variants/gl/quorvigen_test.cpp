@@ -8,6 +8,7 @@
 
 #include "gl_profile.h"
 #include "program_run.h"
+#include "warning_cases.h"
 
 namespace {
 
@@ -219,18 +220,63 @@ TEST(Quorvigen, StubsFollowTheirTypedefs)
     }
 }
 
-TEST(Quorvigen, ShortNameIsSkippedWithAWarning)
+// A block in the generated layout of today's headers: the typedefs first, a
+// prototype section closed by a bare #endif, the block closed by a commented one.
+std::string generatedBlock(const std::string& name, const std::string& suffix)
 {
-    const ProgramRun run = quorvigen(startOf("GL_VERSION_3_0") + kPrototypes +
-                                     "GLAPI const GLubyte * APIENTRY glGetStringi (GLenum name, GLuint index);\n"
-                                     "GLAPI void APIENTRY glA (GLint);\n" + kPrototypesEnd +
-                                     "typedef const GLubyte * (APIENTRYP PFNGLGETSTRINGIPROC) (GLenum name, GLuint index);\n"
-                                     "typedef void (APIENTRYP PFNGLAPROC) (GLint x);\n#endif\n");
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.errors, "quorvigen: warning: skipped entry point \"const GLubyte *\" in GL_VERSION_3_0: "
-                          "name shorter than 2 characters\n");
-    EXPECT_EQ(declarations(run), comment("GL_VERSION_3_0") + entry("A"));
-    EXPECT_NE(sourceOf(run).find("InitA(GLint x)"), std::string::npos) << "the typedefs stay paired by position";
+    std::string upper;
+    for (char c : suffix)
+        upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return startOf(name) + "typedef void (APIENTRYP PFNGL" + upper + "PROC) (GLint x);\n" + kPrototypes +
+           "GLAPI void APIENTRY gl" + suffix + " (GLint x);\n#endif\n#endif /* " + name + " */\n\n";
+}
+
+const std::string kGeneratedEnd = "#ifdef __cplusplus\n}\n#endif\n\n#endif\n";
+
+TEST(Quorvigen, MistakesAreWarnedAndChangeNoByte)
+{
+    const std::string lead = "quorvigen: warning: ";
+    const std::string unfound = lead + "extspec.txt: no block of the header is named ";
+    const std::string layout = ": the header seems to be in the generated layout, which quorvigen cannot read; run it "
+                               "through quorvi-classic first: quorvi-classic glext.h | quorvigen\n";
+    const std::string generated = generatedBlock("GL_A", "A") + generatedBlock("GL_B", "B") + kGeneratedEnd;
+    const std::string getStringi = "GLAPI const GLubyte * APIENTRY glGetStringi (GLenum name, GLuint index);\n";
+    const std::string getStringiTypedef =
+        "typedef const GLubyte * (APIENTRYP PFNGLGETSTRINGIPROC) (GLenum name, GLuint index);\n";
+    const std::string typedefA = "typedef void (APIENTRYP PFNGLAPROC) (GLint x);\n";
+    const WarningCase cases[] = {
+        {"an unknown name, twice", {kTwoBlocks, "GL_A\nGL_C\nGL_C\n", ""}, {kTwoBlocks, "GL_A\n", ""},
+         unfound + "GL_C\n"},
+        {"a name without the prefix", {kTwoBlocks, "B GL_A", ""}, {kTwoBlocks, "GL_A", ""},
+         unfound + "B (quorvigen reads GL_ blocks: give the name with its prefix)\n"},
+        {"a name with the other program's prefix", {kTwoBlocks, "WGL_B\nGL_A\n", ""}, {kTwoBlocks, "GL_A\n", ""},
+         unfound + "WGL_B (quorvigen reads GL_ blocks, WGL_ names are for saldringen)\n"},
+        {"a byte-order mark", {kTwoBlocks, "\xEF\xBB\xBFGL_A\nGL_B\n", ""}, {kTwoBlocks, "GL_B\n", ""},
+         unfound + "\\xEF\\xBB\\xBFGL_A (the file begins with a UTF-8 byte-order mark, read as part of the name: "
+                   "save it without one)\n"},
+        {"a comma-separated list", {kTwoBlocks, "GL_A, GL_B\n", ""}, {kTwoBlocks, "GL_B\n", ""},
+         unfound + "GL_A, (names are separated by white space, not commas)\n"},
+        // The loader of a generated header is what the actions make of it: the
+        // quiet header gives the same actions in the classic layout.
+        {"a block start in an open section", {generated, std::nullopt, ""},
+         {startOf("GL_A") + startOf("GL_B") + kPrototypes + "GLAPI void APIENTRY glA (GLint);\n" +
+          "GLAPI void APIENTRY glB (GLint);\n" + kPrototypesEnd + "typedef void (APIENTRYP PFNGLBPROC) (GLint x);\n" +
+          "#endif\n", std::nullopt, ""},
+         lead + "GL_B begins before GL_A is closed by a bare #endif" + layout},
+        // An empty parameter list in the typedef is what no typedef gives.
+        {"a prototype section that no typedef follows", {generated, "GL_B", ""},
+         {startOf("GL_B") + kPrototypes + "GLAPI void APIENTRY glB (GLint);\n" + kPrototypesEnd +
+          "typedef void (APIENTRYP PFNGLBPROC) ;\n#endif\n", "GL_B", ""},
+         lead + "no typedef follows the prototype section of GL_B" + layout},
+        {"a return type of three words", {startOf("GL_VERSION_3_0") + kPrototypes + getStringi +
+          "GLAPI void APIENTRY glA (GLint);\n" + kPrototypesEnd + getStringiTypedef + typedefA + "#endif\n", std::nullopt, ""},
+         {startOf("GL_VERSION_3_0") + kPrototypes + "GLAPI void APIENTRY glA (GLint);\n" + kPrototypesEnd + typedefA +
+          "#endif\n", std::nullopt, ""},
+         lead + "skipped entry point glGetStringi in GL_VERSION_3_0: read as return type \"const GLubyte\" and name "
+                "\"*\", which is shorter than 2 characters; a header converted by quorvi-classic gives it\n"},
+    };
+    for (const WarningCase& c : cases)
+        expectWarningAlone(QUORVIGEN, glProfile, c);
 }
 
 TEST(Quorvigen, ArgumentsChangeNothing)

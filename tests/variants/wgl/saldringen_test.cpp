@@ -6,6 +6,7 @@
 #include <string>
 
 #include "program_run.h"
+#include "warning_cases.h"
 #include "wgl_profile.h"
 
 namespace {
@@ -102,16 +103,65 @@ TEST(Saldringen, ReturnTextRunsToTheFirstUpperCaseW)
     }
 }
 
-TEST(Saldringen, ShortNameIsSkippedWithAWarning)
+// A block in the generated layout of today's headers: the typedefs first, then
+// prototypes without "extern" in a section closed by a bare #endif.
+std::string generatedBlock(const std::string& name)
 {
-    ProgramRun run = saldringen(block("extern BOOL WINAPI wg (void);\nextern BOOL WINAPI wglA (void);\n",
-                                      "typedef BOOL (WINAPI * PFNWGPROC) (void);\n"
-                                      "typedef BOOL (WINAPI * PFNWGLAPROC) (HDC hDC);\n"));
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.errors,
-              "saldringen: warning: skipped entry point \"BOOL WINAPI wg\" in WGL_EXT_x: name shorter than 3 characters\n");
-    EXPECT_EQ(declarationsOf(run, wglProfile), "\n/* WGL_EXT_x */\nextern PFNWGLAPROC wglA;\n");
-    EXPECT_NE(definitionsOf(run, wglProfile).find("InitA(HDC hDC)"), std::string::npos);
+    return "#ifndef " + name + "\n#define " + name + " 1\ntypedef BOOL (WINAPI * PFNWGLXPROC) (HDC hDC);\n"
+           "#ifdef WGL_WGLEXT_PROTOTYPES\nBOOL WINAPI wglX (HDC hDC);\n#endif\n#endif /* " + name + " */\n\n";
+}
+
+std::string emptyBlock(const std::string& name)
+{
+    return "#ifndef " + name + "\n#define " + name + " 1\n#endif\n";
+}
+
+TEST(Saldringen, MistakesAreWarnedAndChangeNoByte)
+{
+    const std::string lead = "saldringen: warning: ";
+    const std::string unfound = lead + "extspec.txt: no block of the header is named ";
+    const std::string layout = ": the header seems to be in the generated layout, which saldringen cannot read; run it "
+                               "through quorvi-classic first: quorvi-classic wglext.h | saldringen\n";
+    const std::string generated = generatedBlock("WGL_A") + generatedBlock("WGL_B") + "#ifdef __cplusplus\n}\n#endif\n\n#endif\n";
+    const std::string typedefA = "typedef BOOL (WINAPI * PFNWGLAPROC) (HDC hDC);\n";
+    const WarningCase cases[] = {
+        {"an unknown name, twice", {kFrameMarker, "WGL_EXT_frame_markers WGL_EXT_frame_marker WGL_EXT_frame_markers", ""},
+         {kFrameMarker, "WGL_EXT_frame_marker", ""}, unfound + "WGL_EXT_frame_markers\n"},
+        {"a name without the prefix", {kFrameMarker, "EXT_frame_marker\nWGL_EXT_frame_marker\n", ""},
+         {kFrameMarker, "WGL_EXT_frame_marker\n", ""},
+         unfound + "EXT_frame_marker (saldringen reads WGL_ blocks: give the name with its prefix)\n"},
+        {"a name with the other program's prefix", {kFrameMarker, "GL_EXT_frame_marker\nWGL_EXT_frame_marker\n", ""},
+         {kFrameMarker, "WGL_EXT_frame_marker\n", ""},
+         unfound + "GL_EXT_frame_marker (saldringen reads WGL_ blocks, GL_ names are for quorvigen)\n"},
+        {"a byte-order mark", {kFrameMarker + emptyBlock("WGL_B"), "\xEF\xBB\xBFWGL_EXT_frame_marker\r\nWGL_B\r\n", ""},
+         {kFrameMarker + emptyBlock("WGL_B"), "WGL_B\r\n", ""},
+         unfound + "\\xEF\\xBB\\xBFWGL_EXT_frame_marker (the file begins with a UTF-8 byte-order mark, read as part of "
+                   "the name: save it without one)\n"},
+        {"a comma-separated list", {kFrameMarker + emptyBlock("WGL_B"), "WGL_B,WGL_EXT_frame_marker WGL_B", ""},
+         {kFrameMarker + emptyBlock("WGL_B"), "WGL_B", ""},
+         unfound + "WGL_B,WGL_EXT_frame_marker (names are separated by white space, not commas)\n"},
+        // Nothing of a generated WGL header is captured: each wanted block
+        // gives its comment alone, as a block without prototypes does.
+        {"a block start in an open section", {generated, std::nullopt, ""},
+         {emptyBlock("WGL_A") + emptyBlock("WGL_B"), std::nullopt, ""},
+         lead + "WGL_B begins before WGL_A is closed by a bare #endif" + layout},
+        {"a prototype section that no typedef follows", {generated, "WGL_B", ""},
+         {emptyBlock("WGL_A") + emptyBlock("WGL_B"), "WGL_B", ""},
+         lead + "no typedef follows the prototype section of WGL_B" + layout},
+        {"a name shorter than the prefix",
+         {block("extern BOOL WINAPI wg (void);\nextern BOOL WINAPI wglA (HDC);\n",
+                "typedef BOOL (WINAPI * PFNWGPROC) (void);\n" + typedefA), std::nullopt, ""},
+         {block("extern BOOL WINAPI wglA (HDC);\n", typedefA), std::nullopt, ""},
+         lead + "skipped entry point wg in WGL_EXT_x: name shorter than 3 characters\n"},
+        {"a blank between the calling convention and a star",
+         {block("extern VOID WINAPI * wglAllocateMemoryNV (GLsizei size);\nextern BOOL WINAPI wglA (HDC);\n",
+                "typedef void * (WINAPI * PFNWGLALLOCATEMEMORYNVPROC) (GLsizei size);\n" + typedefA), std::nullopt, ""},
+         {block("extern BOOL WINAPI wglA (HDC);\n", typedefA), std::nullopt, ""},
+         lead + "skipped entry point wglAllocateMemoryNV in WGL_EXT_x: read as return type \"VOID WINAPI\" and name "
+                "\"*\", which is shorter than 3 characters; a header converted by quorvi-classic gives it\n"},
+    };
+    for (const WarningCase& c : cases)
+        expectWarningAlone(SALDRINGEN, wglProfile, c);
 }
 
 TEST(Saldringen, FileFailuresNameThisProgram)
