@@ -2,19 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 std::string firstDifference(const std::string& a, const std::string& b)
 {
     if (a == b)
         return "";
-    const std::size_t at = std::mismatch(a.begin(), a.begin() + std::min(a.size(), b.size()), b.begin()).first - a.begin();
-    const std::size_t lineStart = a.rfind('\n', at == 0 ? 0 : at - 1);
-    const std::size_t begin = lineStart == std::string::npos || at == 0 ? 0 : lineStart + 1;
-    const auto lineOf = [begin](const std::string& text) {
-        return text.substr(begin, text.find('\n', begin) - begin);
-    };
-    const long number = std::count(a.begin(), a.begin() + static_cast<long>(begin), '\n') + 1;
+    std::size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at])
+        ++at;
+    const std::size_t begin = at == 0 ? 0 : a.rfind('\n', at - 1) + 1;  // npos + 1 is 0
+    const auto lineOf = [begin](const std::string& text) { return text.substr(begin, text.find('\n', begin) - begin); };
+    std::size_t number = 1;
+    for (std::size_t i = 0; i < begin; ++i)
+        number += a[i] == '\n' ? 1 : 0;
     return std::to_string(a.size()) + " bytes against " + std::to_string(b.size()) + "; line " +
            std::to_string(number) + " is\n  " + lineOf(a) + "\nagainst\n  " + lineOf(b);
 }
