@@ -256,6 +256,9 @@ TEST(Quorvigen, MistakesAreWarnedAndChangeNoByte)
                    "save it without one)\n"},
         {"a comma-separated list", {kTwoBlocks, "GL_A, GL_B\n", ""}, {kTwoBlocks, "GL_B\n", ""},
          unfound + "GL_A, (names are separated by white space, not commas)\n"},
+        {"two hints", {kTwoBlocks, "A,B GL_A", ""}, {kTwoBlocks, "GL_A", ""},
+         unfound + "A,B (names are separated by white space, not commas; quorvigen reads GL_ blocks: give the name "
+                   "with its prefix)\n"},
         // The loader of a generated header is what the actions make of it: the
         // quiet header gives the same actions in the classic layout.
         {"a block start in an open section", {generated, std::nullopt, ""},
