@@ -70,7 +70,8 @@ void capturePrototype(const ScannerPort& port, const VariantProfile& profile)
     if (!readUntil(port, ' ', record.returnText) || !readUntil(port, ' ', record.name))
         return;
     if (record.name.size() < profile.namePrefixLength) {
-        // Skipped at its block's end; the rest of the line names it now.
+        // Too short to name a stub: the flush skips it. The warning names it
+        // as the rest of the line writes it.
         std::string rest;
         if (!readUntil(port, ';', rest))
             return;
