@@ -171,8 +171,9 @@ endfunction()
 function(_quorvi_input_path caller keyword path output_var)
   cmake_path(ABSOLUTE_PATH path BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" NORMALIZE OUTPUT_VARIABLE absolute)
   if(NOT EXISTS "${absolute}")
-    cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}"
-                   CALL _quorvi_check_input_made "${caller}" "${keyword}" "${absolute}")
+    # A deferred call expands its arguments only when it runs, so they are written in now.
+    cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [==[${CMAKE_SOURCE_DIR}]==] CALL
+                              _quorvi_check_input_made [==[${caller}]==] [==[${keyword}]==] [==[${absolute}]==])")
   endif()
   set(${output_var} "${absolute}" PARENT_SCOPE)
 endfunction()

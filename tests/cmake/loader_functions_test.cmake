@@ -115,6 +115,7 @@ endforeach()
 set(fail_build "${WORK}/failing build")
 configure_fixture("${fail_build}" SUCCEEDS -DKIND=gl "-DLOADER_ARGS=HEADER|${WORK}/header dir")
 build_fixture("${fail_build}" FAILS)
+string(REGEX REPLACE "[ \n]+" " " build_output "${build_output}")
 expect_text("read failure" "${build_output}" CONTAINS "quorvi-classic: cannot read"
             "quorvi-classic failed (exit status 2) on ${WORK}/header dir")
 build_fixture("${fail_build}" FAILS)
