@@ -43,10 +43,17 @@ endforeach()
 
 # A name that matches no block would silently drop the entry points the user
 # wants, and a program built with -lGL may then link the library's own export.
+string(REGEX REPLACE "^quorvi_add_(w?gl)_loader$" "\\1_" prefix "${CALLER}")
+string(TOUPPER "${prefix}" prefix)
 set(unknown "")
 foreach(name IN LISTS wanted)
   if(NOT name IN_LIST blocks)
-    message(${unknown_name_level} "${CALLER}: wanted name '${name}' names no block of ${HEADER} (target ${target})")
+    set(hint "")
+    if("${prefix}${name}" IN_LIST blocks)
+      set(hint "; the header has ${prefix}${name}")
+    endif()
+    message(${unknown_name_level} "${CALLER}: wanted name '${name}' names no block of ${HEADER} "
+                                  "(target ${target})${hint}")
     list(APPEND unknown "${name}")
   endif()
 endforeach()

@@ -86,7 +86,8 @@ expect_file_text("VERSION 1.5 and GL_EXT_blend_minmax" "${version_loader}"
 # Wanted blocks the header lacks fail the build, and keep failing it.
 foreach(case
     "VERSION 2.1: ${made_header} has no block GL_VERSION_2_1=VERSION|2.1"
-    "wanted name 'GL_EXT_blend_minmx' names no block of ${made_header} (target fixture)=EXTENSIONS|GL_EXT_blend_minmx|GL_EXT_blend_minmax")
+    "wanted name 'GL_EXT_blend_minmx' names no block of ${made_header} (target fixture)=EXTENSIONS|GL_EXT_blend_minmx|GL_EXT_blend_minmax"
+    "wanted name 'EXT_blend_minmax' names no block of ${made_header} (target fixture); the header has GL_EXT_blend_minmax=EXTENSIONS|EXT_blend_minmax")
   string(FIND "${case}" "=" at)
   string(SUBSTRING "${case}" 0 ${at} message)
   math(EXPR at "${at} + 1")
