@@ -24,6 +24,9 @@
 # Works with an installed package (find_package(quorvi)) and from the build
 # tree (add_subdirectory or FetchContent of the quorvi sources).
 include_guard(GLOBAL)
+# The consumer's policies may be older; the functions keep the ones they are
+# written for (include() gives this file a policy scope of its own).
+cmake_policy(VERSION 3.20...3.25)
 
 function(quorvi_add_gl_loader)
   _quorvi_add_loader(gl quorvi::quorvigen quorvi.h quorvi.c ${ARGN})
@@ -99,7 +102,7 @@ function(_quorvi_add_loader kind program header_name source_name)
     set(unknown_name_level SEND_ERROR)
   endif()
   set(request "${work_dir}/request.cmake")
-  _quorvi_write_request("${request}" "${ARG_TARGET}" "${wanted}" "${ARG_VERSION}" "${skip_files}"
+  _quorvi_write_request("${request}" "${ARG_TARGET}" "${header}" "${wanted}" "${ARG_VERSION}" "${skip_files}"
                         ${unknown_name_level})
 
   # The runner sits beside this file, in the source tree and when installed.
@@ -110,7 +113,6 @@ function(_quorvi_add_loader kind program header_name source_name)
     COMMAND "${CMAKE_COMMAND}"
             "-DCONVERTER=$<TARGET_FILE:quorvi::quorvi-classic>"
             "-DPROGRAM=$<TARGET_FILE:${program}>"
-            "-DHEADER=${header}"
             "-DREQUEST=${request}"
             "-DCALLER=${caller}"
             "-DWORK_DIR=${work_dir}"
@@ -239,11 +241,12 @@ function(_quorvi_escape text output_var)
 endfunction()
 
 # The runner reads what the call asked for from this file, which the step
-# depends on. file(CONFIGURE) rewrites it only when it changes, so an
-# unchanged call does not rerun the step.
-function(_quorvi_write_request path target wanted version skip_files unknown_name_level)
+# depends on, so that any change reruns it (another HEADER may be older than
+# the files made from the last one). file(CONFIGURE) rewrites it only when it
+# changes, so an unchanged call does not rerun the step.
+function(_quorvi_write_request path target header wanted version skip_files unknown_name_level)
   set(content "# The loader asked for, read by QuorviRunGenerator.cmake at build time.\n")
-  foreach(setting IN ITEMS target wanted version skip_files unknown_name_level)
+  foreach(setting IN ITEMS target header wanted version skip_files unknown_name_level)
     string(APPEND content "set(${setting} [====[${${setting}}]====])\n")
   endforeach()
   file(CONFIGURE OUTPUT "${path}" CONTENT "${content}" @ONLY)

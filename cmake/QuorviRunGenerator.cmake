@@ -1,24 +1,24 @@
-# cmake -DCONVERTER=<quorvi-classic> -DPROGRAM=<generator> -DHEADER=<extension header>
-#       -DREQUEST=<request.cmake> -DCALLER=<loader function> -DWORK_DIR=<folder>
-#       -DOUTPUT_DIR=<folder> -DHEADER_FILE=<name> -DSOURCE_FILE=<name> -P QuorviRunGenerator.cmake
+# cmake -DCONVERTER=<quorvi-classic> -DPROGRAM=<generator> -DREQUEST=<request.cmake>
+#       -DCALLER=<loader function> -DWORK_DIR=<folder> -DOUTPUT_DIR=<folder>
+#       -DHEADER_FILE=<name> -DSOURCE_FILE=<name> -P QuorviRunGenerator.cmake
 #
 # The build step of quorvi_add_gl_loader and quorvi_add_wgl_loader. In WORK_DIR
-# it converts HEADER to the classic layout, checks the wanted names of REQUEST
-# against the blocks of the converted header, writes them to extspec.txt, runs
-# the generator on the converted header and copies the two files it wrote to
-# OUTPUT_DIR.
-cmake_minimum_required(VERSION 3.25)
-foreach(setting CONVERTER PROGRAM HEADER REQUEST CALLER WORK_DIR OUTPUT_DIR HEADER_FILE SOURCE_FILE)
+# it converts the header named in REQUEST to the classic layout, checks the
+# wanted names of REQUEST against the blocks of the converted header, writes
+# them to extspec.txt, runs the generator on the converted header and copies
+# the two files it wrote to OUTPUT_DIR.
+cmake_minimum_required(VERSION 3.20...3.25)
+foreach(setting CONVERTER PROGRAM REQUEST CALLER WORK_DIR OUTPUT_DIR HEADER_FILE SOURCE_FILE)
   if(NOT DEFINED ${setting})
     message(FATAL_ERROR "QuorviRunGenerator.cmake: -D${setting}=... is required")
   endif()
 endforeach()
-include("${REQUEST}")  # target, wanted, version, skip_files, unknown_name_level
+include("${REQUEST}")  # target, header, wanted, version, skip_files, unknown_name_level
 
 function(stop_unless_succeeded program status)
   if(NOT status STREQUAL "0")
     cmake_path(GET program STEM name)
-    message(FATAL_ERROR "${name} failed (exit status ${status}) on ${HEADER}")
+    message(FATAL_ERROR "${name} failed (exit status ${status}) on ${header}")
   endif()
 endfunction()
 
@@ -28,7 +28,7 @@ set(skip_options "")
 foreach(file IN LISTS skip_files)
   list(APPEND skip_options --skip-declared-in "${file}")
 endforeach()
-execute_process(COMMAND "${CONVERTER}" ${skip_options} -o "${classic_header}" "${HEADER}" RESULT_VARIABLE status)
+execute_process(COMMAND "${CONVERTER}" ${skip_options} -o "${classic_header}" "${header}" RESULT_VARIABLE status)
 stop_unless_succeeded("${CONVERTER}" "${status}")
 execute_process(COMMAND "${CONVERTER}" --list "${classic_header}" RESULT_VARIABLE status OUTPUT_VARIABLE listing)
 stop_unless_succeeded("${CONVERTER}" "${status}")
@@ -52,7 +52,7 @@ foreach(name IN LISTS wanted)
     if("${prefix}${name}" IN_LIST blocks)
       set(hint "; the header has ${prefix}${name}")
     endif()
-    message(${unknown_name_level} "${CALLER}: wanted name '${name}' names no block of ${HEADER} "
+    message(${unknown_name_level} "${CALLER}: wanted name '${name}' names no block of ${header} "
                                   "(target ${target})${hint}")
     list(APPEND unknown "${name}")
   endif()
@@ -65,7 +65,7 @@ endif()
 if(NOT version STREQUAL "")
   string(REPLACE "." "_" wanted_version_block "GL_VERSION_${version}")
   if(NOT wanted_version_block IN_LIST blocks)
-    message(FATAL_ERROR "${CALLER}: VERSION ${version}: ${HEADER} has no block ${wanted_version_block} "
+    message(FATAL_ERROR "${CALLER}: VERSION ${version}: ${header} has no block ${wanted_version_block} "
                         "(target ${target})")
   endif()
   foreach(block IN LISTS blocks)

@@ -52,6 +52,11 @@ foreach(program IN ITEMS quorvigen quorvi-classic)
   expect_text("${program} changed" "${build_output}" CONTAINS "Generating quorvi.h")
 endforeach()
 
+# Another header that is older than the files made from the last one.
+configure_fixture("${gl_build}" SUCCEEDS "-DLOADER_ARGS=HEADER|${FIXTURE_DIR}/versions_glext.h|EXTENSIONS|GL_EXT_blend_minmax")
+build_fixture("${gl_build}" SUCCEEDS)
+expect_text("another header" "${build_output}" CONTAINS "Generating quorvi.h")
+
 # --- WGL loader into a given output folder.
 set(wgl_build "${WORK}/wgl build")
 set(wgl_header "${FIXTURE_DIR}/wgl_include/GL/wglext.h")
@@ -125,11 +130,11 @@ expect_text("failure is not forgotten" "${build_output}" CONTAINS "quorvi-classi
 # An output file that cannot be written (exit status 1), through the runner itself.
 set(run_dir "${WORK}/runner work")
 file(MAKE_DIRECTORY "${run_dir}/quorvi.h")
-file(WRITE "${run_dir}/request.cmake" "set(target runner)\nset(wanted \"\")\nset(version \"\")\n"
-                                      "set(skip_files \"\")\nset(unknown_name_level SEND_ERROR)\n")
+file(WRITE "${run_dir}/request.cmake" "set(target runner)\nset(header [[${header}]])\nset(wanted \"\")\n"
+                                      "set(version \"\")\nset(skip_files \"\")\nset(unknown_name_level SEND_ERROR)\n")
 run_step("runner, quorvi.h a folder" FAILS output
          COMMAND "${CMAKE_COMMAND}" "-DCONVERTER=${PREFIX}/bin/quorvi-classic" "-DPROGRAM=${PREFIX}/bin/quorvigen"
-                 "-DHEADER=${header}" "-DREQUEST=${run_dir}/request.cmake" -DCALLER=quorvi_add_gl_loader
+                 "-DREQUEST=${run_dir}/request.cmake" -DCALLER=quorvi_add_gl_loader
                  "-DWORK_DIR=${run_dir}" "-DOUTPUT_DIR=${run_dir}/out" -DHEADER_FILE=quorvi.h -DSOURCE_FILE=quorvi.c
                  -P "${PREFIX}/lib/cmake/quorvi/QuorviRunGenerator.cmake")
 expect_text("write failure" "${output}" CONTAINS "quorvigen: cannot write quorvi.h:" "quorvigen failed (exit status 1)")
