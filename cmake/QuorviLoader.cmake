@@ -1,18 +1,32 @@
 # quorvi_add_gl_loader(TARGET <target> HEADER <glext.h>
-#                      [EXTENSIONS <name>...] [OUTPUT_DIR <dir>])
+#                      [EXTENSIONS <name>...] [VERSION <major>.<minor>]
+#                      [SKIP_DECLARED_IN <file>...] [OUTPUT_DIR <dir>]
+#                      [WARN_UNKNOWN_NAMES])
 # quorvi_add_wgl_loader(TARGET <target> HEADER <wglext.h>
-#                       [EXTENSIONS <name>...] [OUTPUT_DIR <dir>])
+#                       [EXTENSIONS <name>...] [SKIP_DECLARED_IN <file>...]
+#                       [OUTPUT_DIR <dir>] [WARN_UNKNOWN_NAMES])
 #
 # Generates a loader at build time with quorvi::quorvigen (quorvi.h, quorvi.c)
 # or quorvi::saldringen (saldrin.h, saldrin.c) and compiles it into <target>.
-# EXTENSIONS are the wanted extension names (GL_..., WGL_...); none means every
-# extension of the header. The files go to OUTPUT_DIR (relative to the current
-# binary folder; by default a folder of their own in it), which is added to the
-# target's include path. Call it in the folder that defines <target>.
+# The header, in either layout, always goes through quorvi::quorvi-classic
+# first, which leaves out what every SKIP_DECLARED_IN file declares.
+#
+# EXTENSIONS are the wanted block names (GL_..., WGL_...). VERSION adds the
+# header's GL_VERSION_1_2 to GL_VERSION_<major>_<minor> blocks. Neither means
+# every block of the header. At build time a wanted name that names no block
+# of the header fails the build; WARN_UNKNOWN_NAMES (or the variable
+# QUORVI_WARN_UNKNOWN_NAMES) makes it a warning.
+#
+# The files go to OUTPUT_DIR (relative to the current binary folder; by
+# default a folder of their own in it), which is added to the target's include
+# path. Call it in the folder that defines <target>.
 #
 # Works with an installed package (find_package(quorvi)) and from the build
 # tree (add_subdirectory or FetchContent of the quorvi sources).
 include_guard(GLOBAL)
+# The consumer's policies may be older; the functions keep the ones they are
+# written for (include() gives this file a policy scope of its own).
+cmake_policy(VERSION 3.20...3.25)
 
 function(quorvi_add_gl_loader)
   _quorvi_add_loader(gl quorvi::quorvigen quorvi.h quorvi.c ${ARGN})
@@ -24,24 +38,40 @@ endfunction()
 
 # The generators take no arguments: the wanted list must be a file named
 # extspec.txt in their working folder and the header comes on standard input.
-# So each loader gets a private working folder holding the list, and a CMake
-# script (no shell needed) runs the program there and copies its two files out.
+# So each loader gets a private working folder, and a CMake script (no shell
+# needed) converts the header there, checks the wanted names against its
+# blocks, writes extspec.txt, runs the generator and copies its two files out.
 function(_quorvi_add_loader kind program header_name source_name)
-  cmake_parse_arguments(PARSE_ARGV 4 ARG "" "TARGET;HEADER;OUTPUT_DIR" "EXTENSIONS")
   set(caller "quorvi_add_${kind}_loader")
+  cmake_parse_arguments(PARSE_ARGV 4 ARG "WARN_UNKNOWN_NAMES" "TARGET;HEADER;OUTPUT_DIR;VERSION"
+                        "EXTENSIONS;SKIP_DECLARED_IN")
   if(ARG_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "${caller}: unexpected arguments: ${ARG_UNPARSED_ARGUMENTS}")
   endif()
+  set(keywords "")
+  if(ARGC GREATER 4)
+    math(EXPR last "${ARGC} - 1")
+    foreach(index RANGE 4 ${last})
+      list(APPEND keywords "${ARGV${index}}")
+    endforeach()
+  endif()
+  _quorvi_refuse_empty_keywords("${caller}" "${keywords}")
+
   if(NOT ARG_TARGET OR NOT TARGET "${ARG_TARGET}")
     message(FATAL_ERROR "${caller}: TARGET must name an existing target (got '${ARG_TARGET}')")
   endif()
   if(NOT ARG_HEADER)
     message(FATAL_ERROR "${caller}: HEADER <extension header> is required")
   endif()
-  if(NOT TARGET ${program})
-    message(FATAL_ERROR "${caller}: ${program} is not defined; call find_package(quorvi) "
-                        "or add the quorvi sources with add_subdirectory first")
+  if(DEFINED ARG_VERSION)
+    _quorvi_check_version("${caller}" "${kind}" "${ARG_VERSION}")
   endif()
+  foreach(needed IN ITEMS quorvi::quorvi-classic ${program})
+    if(NOT TARGET ${needed})
+      message(FATAL_ERROR "${caller}: ${needed} is not defined; call find_package(quorvi) "
+                          "or add the quorvi sources with add_subdirectory first")
+    endif()
+  endforeach()
 
   # The working folder is named for the target and the program.
   get_target_property(has_loader ${ARG_TARGET} QUORVI_${kind}_LOADER)
@@ -50,17 +80,30 @@ function(_quorvi_add_loader kind program header_name source_name)
   endif()
   set_target_properties(${ARG_TARGET} PROPERTIES QUORVI_${kind}_LOADER ON)
 
-  cmake_path(ABSOLUTE_PATH ARG_HEADER BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" NORMALIZE
-             OUTPUT_VARIABLE header)
+  _quorvi_input_path("${caller}" HEADER "${ARG_HEADER}" header)
+  set(skip_files "")
+  foreach(file IN LISTS ARG_SKIP_DECLARED_IN)
+    _quorvi_input_path("${caller}" SKIP_DECLARED_IN "${file}" skip_file)
+    list(APPEND skip_files "${skip_file}")
+  endforeach()
+
   set(work_dir "${CMAKE_CURRENT_BINARY_DIR}/quorvi/${ARG_TARGET}.${kind}")
-  if(ARG_OUTPUT_DIR)
+  if(DEFINED ARG_OUTPUT_DIR)
     cmake_path(ABSOLUTE_PATH ARG_OUTPUT_DIR BASE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}" NORMALIZE
                OUTPUT_VARIABLE output_dir)
   else()
     set(output_dir "${work_dir}/generated")
   endif()
 
-  _quorvi_write_wanted_list("${caller}" "${work_dir}/extspec.txt" ${ARG_EXTENSIONS})
+  _quorvi_wanted_names("${caller}" wanted ${ARG_EXTENSIONS})
+  if(ARG_WARN_UNKNOWN_NAMES OR QUORVI_WARN_UNKNOWN_NAMES)
+    set(unknown_name_level WARNING)
+  else()
+    set(unknown_name_level SEND_ERROR)
+  endif()
+  set(request "${work_dir}/request.cmake")
+  _quorvi_write_request("${request}" "${ARG_TARGET}" "${header}" "${wanted}" "${ARG_VERSION}" "${skip_files}"
+                        ${unknown_name_level})
 
   # The runner sits beside this file, in the source tree and when installed.
   set(runner "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/QuorviRunGenerator.cmake")
@@ -68,14 +111,16 @@ function(_quorvi_add_loader kind program header_name source_name)
   add_custom_command(
     OUTPUT ${outputs}
     COMMAND "${CMAKE_COMMAND}"
+            "-DCONVERTER=$<TARGET_FILE:quorvi::quorvi-classic>"
             "-DPROGRAM=$<TARGET_FILE:${program}>"
-            "-DHEADER=${header}"
+            "-DREQUEST=${request}"
+            "-DCALLER=${caller}"
             "-DWORK_DIR=${work_dir}"
             "-DOUTPUT_DIR=${output_dir}"
             "-DHEADER_FILE=${header_name}"
             "-DSOURCE_FILE=${source_name}"
             -P "${runner}"
-    DEPENDS "${header}" "${work_dir}/extspec.txt" ${program} "${runner}"
+    DEPENDS "${header}" ${skip_files} "${request}" quorvi::quorvi-classic ${program} "${runner}"
     COMMENT "Generating ${header_name} and ${source_name} for ${ARG_TARGET}"
     VERBATIM)
 
@@ -88,11 +133,77 @@ function(_quorvi_add_loader kind program header_name source_name)
   target_include_directories(${ARG_TARGET} PUBLIC "$<BUILD_INTERFACE:${output_dir}>")
 endfunction()
 
-# One name a line. file(CONFIGURE) rewrites the file only when the list
-# changes, so an unchanged list does not rerun the generator.
-function(_quorvi_write_wanted_list caller path)
+# cmake_parse_arguments drops a keyword that has no value, so an empty
+# variable after EXTENSIONS would silently mean every block.
+function(_quorvi_refuse_empty_keywords caller arguments)
+  set(values_of_EXTENSIONS "a name; leave the keyword out for every block of the header")
+  set(values_of_SKIP_DECLARED_IN "a file")
+  set(values_of_OUTPUT_DIR "a folder")
+  set(values_of_VERSION "<major>.<minor>")
+  set(keyword "")
+  set(has_value FALSE)
+  foreach(argument IN LISTS arguments ITEMS TARGET)  # TARGET ends the last keyword
+    if(DEFINED values_of_${argument} OR argument MATCHES "^(TARGET|HEADER|WARN_UNKNOWN_NAMES)$")
+      if(keyword AND NOT has_value)
+        message(FATAL_ERROR "${caller}: ${keyword} given without ${values_of_${keyword}}")
+      endif()
+      set(keyword "")
+      if(DEFINED values_of_${argument})
+        set(keyword "${argument}")
+      endif()
+      set(has_value FALSE)
+    elseif(NOT argument STREQUAL "")
+      set(has_value TRUE)
+    endif()
+  endforeach()
+endfunction()
+
+function(_quorvi_check_version caller kind version)
+  if(NOT kind STREQUAL "gl")
+    message(FATAL_ERROR "${caller}: VERSION is for GL loaders only")
+  endif()
+  if(NOT version MATCHES "^[0-9]+\\.[0-9]+$" OR version VERSION_LESS 1.2)
+    message(FATAL_ERROR "${caller}: VERSION must be <major>.<minor>, 1.2 or later (got '${version}')")
+  endif()
+endfunction()
+
+# An input file must exist, or be made by a rule of this build. Such a rule
+# may come later in the configure run, so a missing file is looked at again
+# once the whole project has been read.
+function(_quorvi_input_path caller keyword path output_var)
+  cmake_path(ABSOLUTE_PATH path BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" NORMALIZE OUTPUT_VARIABLE absolute)
+  if(NOT EXISTS "${absolute}")
+    # A deferred call expands its arguments only when it runs, so they are written in now.
+    cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [==[${CMAKE_SOURCE_DIR}]==] CALL
+                              _quorvi_check_input_made [==[${caller}]==] [==[${keyword}]==] [==[${absolute}]==])")
+  endif()
+  set(${output_var} "${absolute}" PARENT_SCOPE)
+endfunction()
+
+# A rule's output is marked GENERATED only in the folder of its rule, so every
+# folder of the build is asked.
+function(_quorvi_check_input_made caller keyword path)
+  if(EXISTS "${path}")
+    return()
+  endif()
+  set(folders "${CMAKE_SOURCE_DIR}")
+  while(folders)
+    list(POP_FRONT folders folder)
+    get_source_file_property(generated "${path}" DIRECTORY "${folder}" GENERATED)
+    if(generated)
+      return()
+    endif()
+    get_property(subfolders DIRECTORY "${folder}" PROPERTY SUBDIRECTORIES)
+    list(APPEND folders ${subfolders})
+  endwhile()
+  message(FATAL_ERROR "${caller}: ${keyword} file '${path}' does not exist, and no rule of the build makes it")
+endfunction()
+
+# Block names are printable ASCII without blanks; anything else is a mistake
+# that is easier to read here than as an unknown name at build time.
+function(_quorvi_wanted_names caller output_var)
   string(ASCII 9 10 11 12 13 32 white_space)
-  set(content "")
+  set(names "")
   foreach(name IN LISTS ARGN)
     if(name STREQUAL "")
       continue()
@@ -100,7 +211,43 @@ function(_quorvi_write_wanted_list caller path)
     if(name MATCHES "[${white_space}]")
       message(FATAL_ERROR "${caller}: extension name '${name}' holds white space")
     endif()
-    string(APPEND content "${name}\n")
+    if(NOT name MATCHES "^[!-~]+$")
+      _quorvi_escape("${name}" shown)
+      message(FATAL_ERROR "${caller}: extension name '${shown}' holds bytes outside printable ASCII")
+    endif()
+    list(APPEND names "${name}")
+  endforeach()
+  list(REMOVE_DUPLICATES names)
+  set(${output_var} "${names}" PARENT_SCOPE)
+endfunction()
+
+# Bytes outside printable ASCII as \xNN, as the programs write them.
+function(_quorvi_escape text output_var)
+  string(LENGTH "${text}" length)
+  set(shown "")
+  set(index 0)
+  while(index LESS length)
+    string(SUBSTRING "${text}" ${index} 1 byte)
+    if(byte MATCHES "^[ -~]$")
+      string(APPEND shown "${byte}")
+    else()
+      string(HEX "${byte}" hex)
+      string(TOUPPER "${hex}" hex)
+      string(APPEND shown "\\x${hex}")
+    endif()
+    math(EXPR index "${index} + 1")
+  endwhile()
+  set(${output_var} "${shown}" PARENT_SCOPE)
+endfunction()
+
+# The runner reads what the call asked for from this file, which the step
+# depends on, so that any change reruns it (another HEADER may be older than
+# the files made from the last one). file(CONFIGURE) rewrites it only when it
+# changes, so an unchanged call does not rerun the step.
+function(_quorvi_write_request path target header wanted version skip_files unknown_name_level)
+  set(content "# The loader asked for, read by QuorviRunGenerator.cmake at build time.\n")
+  foreach(setting IN ITEMS target header wanted version skip_files unknown_name_level)
+    string(APPEND content "set(${setting} [====[${${setting}}]====])\n")
   endforeach()
   file(CONFIGURE OUTPUT "${path}" CONTENT "${content}" @ONLY)
 endfunction()

@@ -4,25 +4,13 @@
 # LOADER_ARGS separates the arguments with "|", as a list cannot pass through
 # a command line here. Drives quorvi_add_gl_loader and quorvi_add_wgl_loader of the installed
 # package through the loader_project fixture: what is generated, when the
-# generator reruns, and how failures reach the consumer's build. Every path
-# holds a blank.
+# generator reruns, the wanted list from VERSION and EXTENSIONS, and how
+# mistakes and failures reach the consumer. Every path holds a blank.
 include("${CMAKE_CURRENT_LIST_DIR}/test_steps.cmake")
 
 file(REMOVE_RECURSE "${WORK}")
 set(header "${WORK}/header dir/glext sample.h")
 configure_file("${SAMPLE_HEADER}" "${header}" COPYONLY)
-
-function(configure_fixture build_dir expectation)
-  run_step("configure ${build_dir}" ${expectation} output
-           COMMAND "${CMAKE_COMMAND}" -G "${GENERATOR}" -S "${FIXTURE_DIR}" -B "${build_dir}"
-                   "-DCMAKE_PREFIX_PATH=${PREFIX}" ${ARGN})
-  set(configure_output "${output}" PARENT_SCOPE)
-endfunction()
-
-function(build_fixture build_dir expectation)
-  run_step("build ${build_dir}" ${expectation} output COMMAND "${CMAKE_COMMAND}" --build "${build_dir}")
-  set(build_output "${output}" PARENT_SCOPE)
-endfunction()
 
 # --- GL loader, default output folder: the list, its changes, the header and the program.
 set(gl_build "${WORK}/gl build")
@@ -58,9 +46,16 @@ typedef void (APIENTRYP PFNGLBLENDCOLOREXTPROC) (GLfloat red, GLfloat green, GLf
 build_fixture("${gl_build}" SUCCEEDS)
 expect_file_text("header changed" "${gl_header}" CONTAINS "extern PFNGLBLENDCOLOREXTPROC glBlendColorEXT;")
 
-file(TOUCH "${PREFIX}/bin/quorvigen")
+foreach(program IN ITEMS quorvigen quorvi-classic)
+  file(TOUCH "${PREFIX}/bin/${program}")
+  build_fixture("${gl_build}" SUCCEEDS)
+  expect_text("${program} changed" "${build_output}" CONTAINS "Generating quorvi.h")
+endforeach()
+
+# Another header that is older than the files made from the last one.
+configure_fixture("${gl_build}" SUCCEEDS "-DLOADER_ARGS=HEADER|${FIXTURE_DIR}/versions_glext.h|EXTENSIONS|GL_EXT_blend_minmax")
 build_fixture("${gl_build}" SUCCEEDS)
-expect_text("program changed" "${build_output}" CONTAINS "Generating quorvi.h")
+expect_text("another header" "${build_output}" CONTAINS "Generating quorvi.h")
 
 # --- WGL loader into a given output folder.
 set(wgl_build "${WORK}/wgl build")
@@ -78,21 +73,68 @@ configure_fixture("${cxx_build}" SUCCEEDS -DKIND=gl -DFIXTURE_LANGUAGES=CXX "-DL
 build_fixture("${cxx_build}" SUCCEEDS)
 expect_text("C++-only project" "${build_output}" CONTAINS "Building CXX object" LACKS "Building C object")
 
-# --- A failing run fails the build with the program's message: standard input a folder.
+# --- VERSION with EXTENSIONS, on a header of today's layout that a rule of the
+# build makes (defined after the call); SKIP_DECLARED_IN leaves out what the
+# other file declares.
+set(version_build "${WORK}/version build")
+set(made_header "${version_build}/made/glext.h")
+set(version_args "HEADER|${made_header}|SKIP_DECLARED_IN|${FIXTURE_DIR}/declared_elsewhere.h")
+configure_fixture("${version_build}" SUCCEEDS -DKIND=gl "-DMAKE_HEADER=${FIXTURE_DIR}/versions_glext.h"
+                  "-DLOADER_ARGS=${version_args}|VERSION|1.5|EXTENSIONS|GL_EXT_blend_minmax")
+build_fixture("${version_build}" SUCCEEDS)
+file(GLOB_RECURSE version_loader "${version_build}/quorvi/*/generated/quorvi.h")
+expect_file_text("VERSION 1.5 and GL_EXT_blend_minmax" "${version_loader}"
+                 CONTAINS "extern PFNGLBLENDFUNCSEPARATEPROC glBlendFuncSeparate;" "extern PFNGLGENBUFFERSPROC glGenBuffers;"
+                          "extern PFNGLBLENDEQUATIONEXTPROC glBlendEquationEXT;"
+                 LACKS "glCreateShader" "glDrawRangeElements")
+
+# Wanted blocks the header lacks fail the build, and keep failing it.
+foreach(case
+    "VERSION 2.1: ${made_header} has no block GL_VERSION_2_1=VERSION|2.1"
+    "wanted name 'GL_EXT_blend_minmx' names no block of ${made_header} (target fixture)=EXTENSIONS|GL_EXT_blend_minmx|GL_EXT_blend_minmax"
+    "wanted name 'EXT_blend_minmax' names no block of ${made_header} (target fixture); the header has GL_EXT_blend_minmax=EXTENSIONS|EXT_blend_minmax")
+  string(FIND "${case}" "=" at)
+  string(SUBSTRING "${case}" 0 ${at} message)
+  math(EXPR at "${at} + 1")
+  string(SUBSTRING "${case}" ${at} -1 case)
+  configure_fixture("${version_build}" SUCCEEDS "-DLOADER_ARGS=${version_args}|${case}")
+  foreach(attempt IN ITEMS first second)
+    build_fixture("${version_build}" FAILS)
+    string(REGEX REPLACE "[ \n]+" " " build_output "${build_output}")
+    expect_text("${attempt} build, ${case}" "${build_output}" CONTAINS "quorvi_add_gl_loader: ${message}")
+  endforeach()
+endforeach()
+
+# The keyword, or the variable for every call, makes an unknown name a warning.
+# (The two lists differ in order only, so that the step runs again.)
+foreach(setting IN ITEMS "-DLOADER_ARGS=${version_args}|EXTENSIONS|GL_EXT_blend_minmx|GL_EXT_blend_minmax|WARN_UNKNOWN_NAMES"
+                         "-DLOADER_ARGS=${version_args}|EXTENSIONS|GL_EXT_blend_minmax|GL_EXT_blend_minmx;-DQUORVI_WARN_UNKNOWN_NAMES=ON")
+  configure_fixture("${version_build}" SUCCEEDS ${setting})
+  build_fixture("${version_build}" SUCCEEDS)
+  string(REGEX REPLACE "[ \n]+" " " build_output "${build_output}")
+  expect_text("unknown name as a warning (${setting})" "${build_output}"
+              CONTAINS "Warning" "wanted name 'GL_EXT_blend_minmx' names no block")
+  expect_file_text("loader with an unknown name" "${version_loader}" CONTAINS "glBlendEquationEXT;" LACKS "glGenBuffers")
+endforeach()
+
+# --- A failing run fails the build with the program's message: the header a folder.
 set(fail_build "${WORK}/failing build")
 configure_fixture("${fail_build}" SUCCEEDS -DKIND=gl "-DLOADER_ARGS=HEADER|${WORK}/header dir")
 build_fixture("${fail_build}" FAILS)
-expect_text("scanner failure" "${build_output}" CONTAINS "input in flex scanner failed"
-            "quorvigen failed (exit status 2)")
+string(REGEX REPLACE "[ \n]+" " " build_output "${build_output}")
+expect_text("read failure" "${build_output}" CONTAINS "quorvi-classic: cannot read"
+            "quorvi-classic failed (exit status 2) on ${WORK}/header dir")
 build_fixture("${fail_build}" FAILS)
-expect_text("failure is not forgotten" "${build_output}" CONTAINS "quorvigen failed (exit status 2)")
+expect_text("failure is not forgotten" "${build_output}" CONTAINS "quorvi-classic failed (exit status 2)")
 
 # An output file that cannot be written (exit status 1), through the runner itself.
 set(run_dir "${WORK}/runner work")
 file(MAKE_DIRECTORY "${run_dir}/quorvi.h")
-file(WRITE "${run_dir}/extspec.txt" "")
+file(WRITE "${run_dir}/request.cmake" "set(target runner)\nset(header [[${header}]])\nset(wanted \"\")\n"
+                                      "set(version \"\")\nset(skip_files \"\")\nset(unknown_name_level SEND_ERROR)\n")
 run_step("runner, quorvi.h a folder" FAILS output
-         COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=${PREFIX}/bin/quorvigen" "-DHEADER=${header}"
+         COMMAND "${CMAKE_COMMAND}" "-DCONVERTER=${PREFIX}/bin/quorvi-classic" "-DPROGRAM=${PREFIX}/bin/quorvigen"
+                 "-DREQUEST=${run_dir}/request.cmake" -DCALLER=quorvi_add_gl_loader
                  "-DWORK_DIR=${run_dir}" "-DOUTPUT_DIR=${run_dir}/out" -DHEADER_FILE=quorvi.h -DSOURCE_FILE=quorvi.c
                  -P "${PREFIX}/lib/cmake/quorvi/QuorviRunGenerator.cmake")
 expect_text("write failure" "${output}" CONTAINS "quorvigen: cannot write quorvi.h:" "quorvigen failed (exit status 1)")
@@ -102,9 +144,18 @@ endif()
 
 # --- Calls that cannot work stop at configure time with a reason.
 set(bad_build "${WORK}/bad call")
+string(ASCII 239 187 191 byte_order_mark)
 foreach(case
     "HEADER <extension header> is required=EXTENSIONS|GL_EXT_blend_minmax"
+    "HEADER file '${WORK}/missing.h' does not exist, and no rule of the build makes it=HEADER|${WORK}/missing.h"
     "extension name 'GL_EXT_blend minmax' holds white space=HEADER|${header}|EXTENSIONS|GL_EXT_blend minmax"
+    "extension name '\\xEF\\xBB\\xBFGL_EXT_blend_minmax' holds bytes outside printable ASCII=HEADER|${header}|EXTENSIONS|${byte_order_mark}GL_EXT_blend_minmax"
+    "EXTENSIONS given without a name; leave the keyword out for every block of the header=HEADER|${header}|EXTENSIONS"
+    "EXTENSIONS given without a name=HEADER|${header}|EXTENSIONS||OUTPUT_DIR|out"
+    "OUTPUT_DIR given without a folder=HEADER|${header}|OUTPUT_DIR|"
+    "SKIP_DECLARED_IN given without a file=SKIP_DECLARED_IN|HEADER|${header}"
+    "VERSION must be <major>.<minor>, 1.2 or later (got '3')=HEADER|${header}|VERSION|3"
+    "VERSION must be <major>.<minor>, 1.2 or later (got '1.1')=HEADER|${header}|VERSION|1.1"
     "unexpected arguments: STRAY=HEADER|${header}|STRAY")
   string(FIND "${case}" "=" at)
   string(SUBSTRING "${case}" 0 ${at} message)

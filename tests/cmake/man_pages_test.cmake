@@ -63,7 +63,7 @@ function(check_defaults page text)
   endif()
 endfunction()
 
-foreach(page quorvigen saldringen)
+foreach(page quorvigen saldringen quorvi-classic)
   set(file "${MAN_DIR}/${page}.1")
   run_step("${page}.1" SUCCEEDS text COMMAND "${GROFF}" -man -Tutf8 -ww -P-cbou "${file}")
   run_step("${page}.1 warnings" SUCCEEDS warnings COMMAND "${GROFF}" -man -Tutf8 -ww -z "${file}")
@@ -72,11 +72,16 @@ foreach(page quorvigen saldringen)
   endif()
   # The page is justified: compare its words, not its spacing.
   string(REGEX REPLACE "[ \n]+" " " text "${text}")
-  expect_text("${page}.1" "${text}" CONTAINS
-              "NAME ${page} - " "SYNOPSIS" "INPUT" "Header layout" "OUTPUT"
-              "EXIT STATUS" "DIAGNOSTICS" "BUILD SETTINGS" "QUORVI_RIGHTS_LINE" "extspec.txt")
-
-  run_step("${page}.1 unhyphenated" SUCCEEDS plain COMMAND "${GROFF}" -man -Tutf8 -rHY=0 -P-cbou "${file}")
-  string(REGEX REPLACE "[ \n]+" " " plain "${plain}")
-  check_defaults(${page} "${plain}")
+  if(page STREQUAL "quorvi-classic")
+    expect_text("${page}.1" "${text}" CONTAINS
+                "NAME ${page} - " "SYNOPSIS" "OPTIONS" "--skip-declared-in" "--list" "OUTPUT"
+                "WARNINGS" "EXIT STATUS" "quorvigen")
+  else()
+    expect_text("${page}.1" "${text}" CONTAINS
+                "NAME ${page} - " "SYNOPSIS" "INPUT" "Header layout" "OUTPUT"
+                "EXIT STATUS" "DIAGNOSTICS" "BUILD SETTINGS" "QUORVI_RIGHTS_LINE" "extspec.txt")
+    run_step("${page}.1 unhyphenated" SUCCEEDS plain COMMAND "${GROFF}" -man -Tutf8 -rHY=0 -P-cbou "${file}")
+    string(REGEX REPLACE "[ \n]+" " " plain "${plain}")
+    check_defaults(${page} "${plain}")
+  endif()
 endforeach()

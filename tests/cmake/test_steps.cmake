@@ -46,3 +46,23 @@ function(expect_file_text description file)
   file(READ "${file}" text)
   expect_text("${description}" "${text}" ${ARGN})
 endfunction()
+
+# configure_fixture(<build folder> SUCCEEDS|FAILS [<cmake argument>...])
+# build_fixture(<build folder> SUCCEEDS|FAILS)
+# Configure and build the loader_project fixture (FIXTURE_DIR) with GENERATOR,
+# against the installed package in PREFIX when it is set. They leave the
+# output in configure_output and build_output.
+function(configure_fixture build_dir expectation)
+  set(origin "")
+  if(DEFINED PREFIX)
+    set(origin "-DCMAKE_PREFIX_PATH=${PREFIX}")
+  endif()
+  run_step("configure ${build_dir}" ${expectation} output
+           COMMAND "${CMAKE_COMMAND}" -G "${GENERATOR}" -S "${FIXTURE_DIR}" -B "${build_dir}" ${origin} ${ARGN})
+  set(configure_output "${output}" PARENT_SCOPE)
+endfunction()
+
+function(build_fixture build_dir expectation)
+  run_step("build ${build_dir}" ${expectation} output COMMAND "${CMAKE_COMMAND}" --build "${build_dir}")
+  set(build_output "${output}" PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,34 @@
+# cmake -DQUORVI_SOURCE_DIR=<quorvi sources> -DFIXTURE_DIR=<loader_project> -DSAMPLE_HEADER=<glext_sample.h>
+#       -DWORK=<scratch folder> -DGENERATOR=<CMake generator> -P subproject_test.cmake
+#
+# A project that takes quorvi in with FetchContent (so without EXCLUDE_FROM_ALL)
+# and asks for a GL loader: quorvi's tests, examples, benchmark and fuzzers are
+# not added, and its "all" builds quorvigen and quorvi-classic only.
+include("${CMAKE_CURRENT_LIST_DIR}/test_steps.cmake")
+
+file(REMOVE_RECURSE "${WORK}")
+set(build "${WORK}/build")
+configure_fixture("${build}" SUCCEEDS -DKIND=gl "-DQUORVI_SOURCE_DIR=${QUORVI_SOURCE_DIR}"
+                  "-DLOADER_ARGS=HEADER|${SAMPLE_HEADER}|EXTENSIONS|GL_EXT_blend_minmax")
+set(quorvi_build "${build}/_deps/quorvi-build")
+if(NOT IS_DIRECTORY "${quorvi_build}/core")
+  message(FATAL_ERROR "quorvi's build folder is not where expected: ${quorvi_build}")
+endif()
+foreach(folder IN ITEMS tests examples bench fuzz)
+  if(EXISTS "${quorvi_build}/${folder}")
+    message(FATAL_ERROR "a subproject quorvi added its ${folder} folder")
+  endif()
+endforeach()
+
+build_fixture("${build}" SUCCEEDS)
+file(GLOB_RECURSE files LIST_DIRECTORIES false "${quorvi_build}/*")
+set(programs "")
+foreach(file IN LISTS files)
+  if(file MATCHES "/(quorvigen|saldringen|quorvi-classic)(\\.exe)?$")
+    list(APPEND programs "${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+list(SORT programs)
+if(NOT programs STREQUAL "quorvi-classic;quorvigen")
+  message(FATAL_ERROR "programs built: '${programs}', expected 'quorvi-classic;quorvigen'")
+endif()
