@@ -1,7 +1,35 @@
 #include "stub_emitter.h"
 
+#include <cstring>
+
 #include "argument_list.h"
 #include "program_state.h"
+
+namespace {
+
+std::size_t pieceSize(std::string_view piece)
+{
+    return piece.size();
+}
+
+char* copyPiece(char* out, std::string_view piece)
+{
+    std::memcpy(out, piece.data(), piece.size());
+    return out + piece.size();
+}
+
+// Appends the pieces to text with one growth and one copy each. Written out
+// for each call, so that the literal pieces are copied with known sizes.
+template <typename... Pieces>
+void appendPieces(std::string& text, const Pieces&... pieces)
+{
+    const std::size_t start = text.size();
+    text.resize(start + (pieceSize(pieces) + ...));
+    char* out = text.data() + start;
+    ((out = copyPiece(out, pieces)), ...);
+}
+
+}  // namespace
 
 std::string pointerTypeName(std::string_view name)
 {
@@ -13,11 +41,10 @@ std::string pointerTypeName(std::string_view name)
 void appendPointerTypeName(std::string& out, std::string_view name)
 {
     const std::size_t start = out.size();
-    out.append("PFN").append(name).append("PROC");
-    for (std::size_t i = start + 3; i < start + 3 + name.size(); ++i) {
-        char& c = out[i];
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
+    appendPieces(out, "PFN", name, "PROC");
+    for (char* c = out.data() + start + 3; c != out.data() + start + 3 + name.size(); ++c) {
+        if (*c >= 'a' && *c <= 'z')
+            *c = static_cast<char>(*c - 'a' + 'A');
     }
 }
 
@@ -31,24 +58,24 @@ bool isVoid(std::string_view returnText, std::string_view voidWord)
     return returnText.substr(0, voidWord.size()) == voidWord;
 }
 
-// Every piece is appended where it belongs, with no temporary strings: the
-// pointer type, needed four times, is made once in a buffer kept for the run.
+// Every piece is copied once, straight to where it belongs. The pointer type
+// and the argument list are made in buffers kept for the run, so a record
+// costs no allocation once the buffers have grown.
 void emitRecord(const FunctionRecord& record, const VariantProfile& profile)
 {
-    const std::string& name = record.name;
-    const std::string_view stubTail = std::string_view(name).substr(profile.namePrefixLength);
+    const std::string_view name = record.name;
+    const std::string_view stubTail = name.substr(profile.namePrefixLength);
     static std::string type;
+    static std::string arguments;
     type.clear();
     appendPointerTypeName(type, name);
+    arguments.clear();
+    appendArgumentList(arguments, record.parameterText);
+    const std::string_view call = isVoid(record.returnText, profile.voidWord) ? "\t" : "\treturn ";
 
-    std::string& stub = StubText;
-    stub.append("static ").append(record.returnText).append(" Init").append(stubTail).append(record.parameterText);
-    stub.append("\n{\n\t").append(type).append(" proc;\n\tproc = (").append(type).append(")_GetProcAddress(\"");
-    stub.append(name).append("\");\n\tassert(proc != NULL);\n\t").append(name).append(" = proc;\n");
-    stub.append(isVoid(record.returnText, profile.voidWord) ? "\t" : "\treturn ").append(name);
-    appendArgumentList(stub, record.parameterText);
-    stub.append(";\n}\n\n");
-
-    DeclarationText.append("extern ").append(type).append(" ").append(name).append(";\n");
-    PointerText.append(type).append(" ").append(name).append(" = Init").append(stubTail).append(";\n");
+    appendPieces(StubText, "static ", record.returnText, " Init", stubTail, record.parameterText, "\n{\n\t", type,
+                 " proc;\n\tproc = (", type, ")_GetProcAddress(\"", name, "\");\n\tassert(proc != NULL);\n\t", name,
+                 " = proc;\n", call, name, arguments, ";\n}\n\n");
+    appendPieces(DeclarationText, "extern ", type, " ", name, ";\n");
+    appendPieces(PointerText, type, " ", name, " = Init", stubTail, ";\n");
 }
