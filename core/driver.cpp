@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "program_state.h"
+#include "scanner_input.h"
 #include "wanted_list.h"
 
 namespace {
@@ -55,6 +56,7 @@ int runGenerator(const VariantProfile& profile, void (*scan)())
         return 1;
     }
 
+    reserveGeneratedTexts(standardInputSize());
     scan();
 
     const VariantProfile& p = profile;

@@ -22,6 +22,12 @@ extern std::list<std::string> WantedList;
 // own strings, so it comes after the list and goes before it.
 extern std::unordered_set<std::string_view> WantedNames;
 
+// Reserves room in the three generated texts for a header of inputSize bytes
+// (0: unknown) of which every block is wanted, so that they need not grow
+// again and again, each time copied to fresh memory. Room never written
+// costs address space only, and the reservation is bounded.
+void reserveGeneratedTexts(std::uintmax_t inputSize);
+
 // Puts every object back to its initial value. A real run never needs this:
 // it exists so that tests and the fuzzer can run the core more than once in
 // one process.
