@@ -26,9 +26,15 @@ std::string argumentList(std::string_view parameterText)
     return result;
 }
 
+// Written through a pointer into room made once: the list is never longer
+// than the parameter text and its two parentheses, since each name lies in
+// its own segment and each ", " stands for a comma and the byte after it.
 void appendArgumentList(std::string& out, std::string_view parameterText)
 {
-    out += '(';
+    const std::size_t start = out.size();
+    out.resize(start + parameterText.size() + 2);
+    char* to = out.data() + start;
+    *to++ = '(';
     const char* const text = parameterText.data();
     const std::size_t size = parameterText.size();
     // Index 0 is the opening "(" of captured text and is never looked at.
@@ -37,14 +43,18 @@ void appendArgumentList(std::string& out, std::string_view parameterText)
         const void* comma = std::memchr(text + position, ',', size - position);
         std::size_t end = comma ? static_cast<std::size_t>(static_cast<const char*>(comma) - text) : size;
         std::string_view name = lastIdentifier(parameterText.substr(position, end - position));
-        if (name != "void")
-            out += name;
+        if (name != "void") {
+            std::memcpy(to, name.data(), name.size());
+            to += name.size();
+        }
         if (end < size) {
-            out += ", ";
+            *to++ = ',';
+            *to++ = ' ';
             position = end + 2;  // past the comma and the one character after it
         } else {
             position = end + 1;
         }
     }
-    out += ')';
+    *to++ = ')';
+    out.resize(static_cast<std::size_t>(to - out.data()));
 }

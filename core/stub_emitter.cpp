@@ -42,10 +42,10 @@ void appendPointerTypeName(std::string& out, std::string_view name)
 {
     const std::size_t start = out.size();
     appendPieces(out, "PFN", name, "PROC");
-    for (char* c = out.data() + start + 3; c != out.data() + start + 3 + name.size(); ++c) {
-        if (*c >= 'a' && *c <= 'z')
-            *c = static_cast<char>(*c - 'a' + 'A');
-    }
+    // ASCII letters only, whatever the locale.
+    char* const first = out.data() + start + 3;
+    for (char* c = first; c != first + name.size(); ++c)
+        *c = static_cast<char>(*c - ((*c >= 'a' && *c <= 'z') ? 'a' - 'A' : 0));
 }
 
 std::string stubName(std::string_view name, std::size_t namePrefixLength)
