@@ -24,8 +24,8 @@ extern std::unordered_set<std::string_view> WantedNames;
 
 // Reserves room in the three generated texts for a header of inputSize bytes
 // (0: unknown) of which every block is wanted, so that they need not grow
-// again and again, each time copied to fresh memory. Room never written
-// costs address space only, and the reservation is bounded.
+// again and again, each time copied to fresh memory. The reservation is
+// bounded; on Linux, room never written takes address space only.
 void reserveGeneratedTexts(std::uintmax_t inputSize);
 
 // Puts every object back to its initial value. A real run never needs this:
