@@ -31,4 +31,10 @@ function(add_generator_program name)
 
   add_executable(${name} ${ARG_ENTRY})
   target_link_libraries(${name} PRIVATE ${name}_scanner)
+  # The C++ runtime linked in: loading and binding the shared libstdc++ took
+  # about a millisecond of every run, a third of the scan of a whole registry
+  # header. Not with the sanitizers, whose runtimes take the shared one's place.
+  if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT WIN32 AND NOT QUORVI_SANITIZE AND NOT QUORVI_BUILD_FUZZERS)
+    target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
+  endif()
 endfunction()

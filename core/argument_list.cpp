@@ -1,5 +1,7 @@
 #include "argument_list.h"
 
+#include <cstring>
+
 bool isIdentifierChar(unsigned char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
@@ -19,22 +21,40 @@ static std::string_view lastIdentifier(std::string_view segment)
 
 std::string argumentList(std::string_view parameterText)
 {
-    std::string result = "(";
+    std::string result;
+    appendArgumentList(result, parameterText);
+    return result;
+}
+
+// Written through a pointer into room made once: the list is never longer
+// than the parameter text and its two parentheses, since each name lies in
+// its own segment and each ", " stands for a comma and the byte after it.
+void appendArgumentList(std::string& out, std::string_view parameterText)
+{
+    const std::size_t start = out.size();
+    out.resize(start + parameterText.size() + 2);
+    char* to = out.data() + start;
+    *to++ = '(';
+    const char* const text = parameterText.data();
+    const std::size_t size = parameterText.size();
     // Index 0 is the opening "(" of captured text and is never looked at.
     std::size_t position = 1;
-    while (position < parameterText.size()) {
-        std::size_t comma = parameterText.find(',', position);
-        std::size_t end = comma == std::string_view::npos ? parameterText.size() : comma;
+    while (position < size) {
+        const void* comma = std::memchr(text + position, ',', size - position);
+        std::size_t end = comma ? static_cast<std::size_t>(static_cast<const char*>(comma) - text) : size;
         std::string_view name = lastIdentifier(parameterText.substr(position, end - position));
-        if (name != "void")
-            result += name;
-        if (end < parameterText.size()) {
-            result += ", ";
+        if (name != "void") {
+            std::memcpy(to, name.data(), name.size());
+            to += name.size();
+        }
+        if (end < size) {
+            *to++ = ',';
+            *to++ = ' ';
             position = end + 2;  // past the comma and the one character after it
         } else {
             position = end + 1;
         }
     }
-    result += ")";
-    return result;
+    *to++ = ')';
+    out.resize(static_cast<std::size_t>(to - out.data()));
 }

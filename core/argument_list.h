@@ -10,3 +10,6 @@ bool isIdentifierChar(unsigned char c);
 // the argument list of the forwarding call, "(target, v)": the last identifier
 // of each comma-separated segment, a lone "void" dropped.
 std::string argumentList(std::string_view parameterText);
+
+// The same list appended to out, for writing straight into the generated text.
+void appendArgumentList(std::string& out, std::string_view parameterText);

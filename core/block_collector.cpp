@@ -15,21 +15,12 @@ namespace {
 // input ended first: the caller drops what it has read.
 bool readUntil(const ScannerPort& port, char stop, std::string& text)
 {
-    for (int c = port.next(); c != kEndOfInput; c = port.next()) {
-        if (c == static_cast<unsigned char>(stop))
-            return true;
-        text += static_cast<char>(c);
-    }
-    return false;
+    return port.readPast(stop, &text);
 }
 
 bool skipPast(const ScannerPort& port, char stop)
 {
-    for (int c = port.next(); c != kEndOfInput; c = port.next()) {
-        if (c == static_cast<unsigned char>(stop))
-            return true;
-    }
-    return false;
+    return port.readPast(stop, nullptr);
 }
 
 }  // namespace

@@ -31,6 +31,12 @@ extern bool PrototypeSectionOpen;
 // the warning after the scan; empty when there was none.
 extern std::string GeneratedLayoutSign;
 
+// Reserves room in the three generated texts for a header of inputSize bytes
+// (0: unknown) of which every block is wanted, so that they need not grow
+// again and again, each time copied to fresh memory. The reservation is
+// bounded; on Linux, room never written takes address space only.
+void reserveGeneratedTexts(std::uintmax_t inputSize);
+
 // Puts every object back to its initial value. A real run never needs this:
 // it exists so that tests and the fuzzer can run the core more than once in
 // one process.

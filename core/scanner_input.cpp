@@ -1,5 +1,7 @@
 #include "scanner_input.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -24,6 +26,14 @@ int scannerRead(char* buffer, std::size_t capacity)
     if (got < 0)
         inputFailed();
     return static_cast<int>(got);
+}
+
+std::uintmax_t standardInputSize()
+{
+    struct stat status;
+    if (fstat(0, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < 0)
+        return 0;
+    return static_cast<std::uintmax_t>(status.st_size);
 }
 
 void resetScannerInput()

@@ -8,6 +8,7 @@
 
 // "PFN" + the name in upper case + "PROC": the registry's pointer type name.
 std::string pointerTypeName(std::string_view name);
+void appendPointerTypeName(std::string& out, std::string_view name);
 
 // "Init" + the name without its registry prefix.
 std::string stubName(std::string_view name, std::size_t namePrefixLength);

@@ -28,6 +28,17 @@ int fakeNext()
         return kEndOfInput;
     return static_cast<unsigned char>(fake.rest[fake.position++]);
 }
+// The byte loop that the scanner's readPast saves calls on.
+bool fakeReadPast(char stop, std::string* text)
+{
+    for (int c = fakeNext(); c != kEndOfInput; c = fakeNext()) {
+        if (c == static_cast<unsigned char>(stop))
+            return true;
+        if (text)
+            *text += static_cast<char>(c);
+    }
+    return false;
+}
 void fakePush(Section section)
 {
     fake.operations.push_back(section == Section::Prototypes ? "push PROTOTYPES" : "push TYPEDEFS");
@@ -36,7 +47,7 @@ void fakePop()
 {
     fake.operations.push_back("pop");
 }
-const ScannerPort port = {fakeNext, fakePush, fakePop};
+const ScannerPort port = {fakeNext, fakeReadPast, fakePush, fakePop};
 
 VariantProfile wglLike()
 {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "generated_file_checks.h"
 #include "program_run.h"
@@ -161,6 +162,42 @@ TEST(BadInput, EndOfInputAnywhereInABlockDropsItsPendingEntries)
             << what;
     }
     EXPECT_EQ(declarationsOf(generate(whole), profile), "\n/* " HARDENING_BLOCK_PREFIX "Cut */\n" + declaration("Cut"));
+}
+
+// The captures read on past the end of the scanner's buffer, where it is
+// refilled. Blocks of one length after a pad of every length below it put each
+// refill of a long header on every byte of a block in turn.
+TEST(BadInput, ARefillOfTheScannerBufferOnAnyByteOfABlock)
+{
+    const std::string lead = HARDENING_PROTOTYPE_LEAD;
+    const std::string returnText = lead.substr(lead.find(' ') + 1, lead.size() - lead.find(' ') - 2);
+    std::string blocks;
+    std::string declarations;
+    std::vector<std::string> stubHeads;
+    std::vector<std::string> calls;
+    for (int i = 100; i < 500; ++i) {  // 400 blocks of one length, over 60 KB
+        const std::string n = std::to_string(i);
+        blocks += blockStart("R" + n) + kSection + prototype("R" + n) + kSectionEnd +
+                  typedefLine("R" + n, "(int v" + n + ")") + "#endif\n";
+        declarations += "\n/* " HARDENING_BLOCK_PREFIX "R" + n + " */\n" + declaration("R" + n);
+        stubHeads.push_back("static " + returnText + " InitR" + n + "(int v" + n + ")\n{");
+        calls.push_back(HARDENING_NAME_PREFIX "R" + n + "(v" + n + ");\n}");
+    }
+    const std::size_t blockLength = blocks.size() / stubHeads.size();
+    for (std::size_t pad = 0; pad < blockLength; ++pad) {
+        const ProgramRun run = generate("/*" + std::string(pad, '-') + "*/\n" + blocks);
+        const std::string what = "after a pad of " + std::to_string(pad);
+        ASSERT_EQ(run.status, 0) << what;
+        EXPECT_EQ(declarationsOf(run, profile), declarations) << what;
+        const std::string& source = run.source.value_or("");
+        for (std::size_t i = 0; i < stubHeads.size(); ++i) {
+            if (source.find(stubHeads[i]) == std::string::npos || source.find(calls[i]) == std::string::npos) {
+                ADD_FAILURE() << what << ": the stub of block " << i << " differs, expected\n" << stubHeads[i]
+                              << "\n...\n" << calls[i];
+                break;
+            }
+        }
+    }
 }
 
 TEST(BadInput, TenMegabyteTypedefParameterList)
