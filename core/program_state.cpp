@@ -1,8 +1,6 @@
 #include "program_state.h"
 
 #include <algorithm>
-#include <new>
-#include <stdexcept>
 
 // Declaration order is construction order; destruction runs in reverse.
 std::vector<FunctionRecord> PendingFunctions;
@@ -34,18 +32,19 @@ void resetProgramState()
 
 void reserveGeneratedTexts(std::uintmax_t inputSize)
 {
+    // Only a run that wants every block writes text in proportion to the
+    // header; a short list would leave the room unused.
+    if (!WantedList.empty())
+        return;
     // With every block of the registry's headers wanted, the stubs come to
-    // 1.18 times the header, the declarations and the pointers to 0.19 each.
-    constexpr std::uintmax_t kLimit = 64u << 20;  // bytes of header taken into account
+    // 1.18 times the header, the declarations and the pointers to 0.19 each,
+    // so the room is about what the texts will take anyway. The bound keeps
+    // a huge header that holds few blocks from taking memory it never uses.
+    constexpr std::uintmax_t kLimit = 16u << 20;  // bytes of header taken into account
     const auto room = [&](std::uintmax_t quarters) {
         return static_cast<std::size_t>(std::min(inputSize, kLimit) / 4 * quarters);
     };
-    try {
-        StubText.reserve(room(5));
-        DeclarationText.reserve(room(1));
-        PointerText.reserve(room(1));
-    } catch (const std::bad_alloc&) {
-        // Without the room the texts grow as they are written.
-    } catch (const std::length_error&) {
-    }
+    StubText.reserve(room(5));
+    DeclarationText.reserve(room(1));
+    PointerText.reserve(room(1));
 }

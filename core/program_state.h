@@ -31,10 +31,10 @@ extern bool PrototypeSectionOpen;
 // the warning after the scan; empty when there was none.
 extern std::string GeneratedLayoutSign;
 
-// Reserves room in the three generated texts for a header of inputSize bytes
-// (0: unknown) of which every block is wanted, so that they need not grow
-// again and again, each time copied to fresh memory. The reservation is
-// bounded; on Linux, room never written takes address space only.
+// When every block is wanted (WantedList empty), reserves room in the three
+// generated texts for a header of inputSize bytes (0: unknown), so that they
+// need not grow again and again, each time copied to fresh memory. The
+// reservation is bounded; a short wanted list reserves nothing.
 void reserveGeneratedTexts(std::uintmax_t inputSize);
 
 // Puts every object back to its initial value. A real run never needs this:

@@ -10,6 +10,12 @@ namespace {
 TEST(ProgramState, ReservationKeepsTheTextsAndIsBounded)
 {
     resetProgramState();
+    std::string().swap(StubText);  // no room left from an earlier test
+    WantedList.push_back("GL_EXT_one");
+    reserveGeneratedTexts(700'000);
+    EXPECT_LT(StubText.capacity(), 700'000u) << "a short list writes little: no room taken for it";
+    WantedList.clear();
+
     StubText = "stubs";
     DeclarationText = "declarations";
     reserveGeneratedTexts(700'000);
@@ -18,7 +24,7 @@ TEST(ProgramState, ReservationKeepsTheTextsAndIsBounded)
     EXPECT_GE(PointerText.capacity(), 100'000u);
 
     reserveGeneratedTexts(std::numeric_limits<std::uintmax_t>::max());
-    EXPECT_LE(StubText.capacity(), std::size_t{256} << 20) << "a huge size must not take all memory";
+    EXPECT_LE(StubText.capacity(), std::size_t{64} << 20) << "a huge size must not take all memory";
     EXPECT_EQ(StubText, "stubs");
     EXPECT_EQ(DeclarationText, "declarations");
     resetProgramState();
