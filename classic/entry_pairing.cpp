@@ -86,11 +86,15 @@ void pairEntries(const RawBlock& raw, const NameSet& skip, std::vector<std::stri
         appendPointerTypeName(scratch.typeName, name);
         std::size_t found = findTypedef(scratch.sorted, scratch.typeName);
         const Declaration* pointer = found == std::string_view::npos ? nullptr : &raw.typedefs[found];
-        if (pointer != nullptr)
-            scratch.typedefUsed[found] = 1;
+        // Names that differ only in case share a typedef name; the first takes it.
+        bool taken = pointer != nullptr && scratch.typedefUsed[found] == 2;
+        if (pointer != nullptr && !taken)
+            scratch.typedefUsed[found] = 2;
         if (!skip.empty() && skip.count(std::string(name)))
             continue;
-        if (prototype.problem.size != 0)
+        if (taken)
+            warnings.push_back(leftOut(raw, name, "its typedef " + scratch.typeName + " is an earlier prototype's"));
+        else if (prototype.problem.size != 0)
             warnings.push_back(leftOut(raw, name, spanText(raw.arena, prototype.problem)));
         else if (pointer == nullptr)
             warnings.push_back(leftOut(raw, name, "no typedef " + scratch.typeName));
