@@ -73,6 +73,7 @@ TEST(Conversion, StrayBytesHugeLinesAndDeepNesting)
         open + nested + "#endif\n",
         open + bytes("GLAPI \0\xff void APIENTRY glA (GLint x);\x80\n") + "#endif\n",
         open + "/* " + std::string(1 << 20, 'x') + "\n#endif\n",
+        open + std::string(1 << 20, '/') + "\n" + std::string(1 << 20, '{') + "\n#endif\n",
         open + "typedef void (APIENTRYP PFNGLAPROC) ((((((((GLint x);\n#endif\n",
         open + "GLAPI void APIENTRY glA (GLint x,\n" + std::string(1 << 20, '\n') + "#endif\n",
         bytes("\0#ifndef GL_A\n#define GL_A 1\n\xff#endif"),
