@@ -84,13 +84,20 @@ void pairEntries(const RawBlock& raw, const NameSet& skip, std::vector<std::stri
         }
         scratch.typeName.clear();
         appendPointerTypeName(scratch.typeName, name);
-        std::size_t found = findTypedef(scratch.sorted, scratch.typeName);
+        // Headers list the typedefs in prototype order: try that place first.
+        bool inPlace = p < raw.typedefs.size() && scratch.typedefUsed[p] != 1 &&
+                       spanText(raw.arena, raw.typedefs[p].name) == scratch.typeName;
+        std::size_t found = inPlace ? p : findTypedef(scratch.sorted, scratch.typeName);
         const Declaration* pointer = found == std::string_view::npos ? nullptr : &raw.typedefs[found];
-        if (pointer != nullptr)
-            scratch.typedefUsed[found] = 1;
+        // Names that differ only in case share a typedef name; the first takes it.
+        bool taken = pointer != nullptr && scratch.typedefUsed[found] == 2;
+        if (pointer != nullptr && !taken)
+            scratch.typedefUsed[found] = 2;
         if (!skip.empty() && skip.count(std::string(name)))
             continue;
-        if (prototype.problem.size != 0)
+        if (taken)
+            warnings.push_back(leftOut(raw, name, "its typedef " + scratch.typeName + " is an earlier prototype's"));
+        else if (prototype.problem.size != 0)
             warnings.push_back(leftOut(raw, name, spanText(raw.arena, prototype.problem)));
         else if (pointer == nullptr)
             warnings.push_back(leftOut(raw, name, "no typedef " + scratch.typeName));

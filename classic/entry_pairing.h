@@ -22,7 +22,7 @@ using NameSet = std::unordered_set<std::string>;
 
 // Storage reused from block to block.
 struct PairingScratch {
-    std::vector<char> typedefUsed;
+    std::vector<char> typedefUsed;  // per typedef: 0 unused, 1 a repeat (warned about), 2 taken
     std::vector<char> prototypeRepeated;
     std::string typeName;
     struct Named {
