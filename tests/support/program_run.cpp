@@ -9,7 +9,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <system_error>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -41,6 +44,29 @@ std::vector<std::string> linesOf(const std::string& text)
     return lines;
 }
 
+namespace {
+
+// The folders of this process, removed when it exits: a run of the suite
+// makes more than a thousand, some holding megabytes of a program's messages.
+// QUORVI_KEEP_SCRATCH=1 keeps them for a look after a failure.
+struct ScratchFolders {
+    std::mutex lock;
+    std::vector<fs::path> made;
+
+    ~ScratchFolders()
+    {
+        if (std::getenv("QUORVI_KEEP_SCRATCH"))
+            return;
+        std::error_code ignored;
+        for (const fs::path& dir : made)
+            fs::remove_all(dir, ignored);
+    }
+};
+
+ScratchFolders scratchFolders;
+
+}  // namespace
+
 std::string makeScratchDirectory()
 {
     static std::atomic<int> counter{0};
@@ -49,6 +75,8 @@ std::string makeScratchDirectory()
                    ("quorvi-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     fs::remove_all(dir);
     fs::create_directories(dir);
+    std::lock_guard<std::mutex> guard(scratchFolders.lock);
+    scratchFolders.made.push_back(dir);
     return dir.string();
 }
 
