@@ -1,4 +1,5 @@
-# The programs as a CMake package: quorvi::quorvigen and quorvi::saldringen,
+# The programs as a CMake package: quorvi::quorvigen, quorvi::saldringen and
+# quorvi::quorvi-classic,
 # the loader functions, and the manual pages. In the build tree the names are
 # aliases of the project's own targets, so that add_subdirectory or
 # FetchContent of this project gives a consumer the same names as
@@ -8,6 +9,7 @@ include(CMakePackageConfigHelpers)
 
 add_executable(quorvi::quorvigen ALIAS quorvigen)
 add_executable(quorvi::saldringen ALIAS saldringen)
+add_executable(quorvi::quorvi-classic ALIAS quorvi-classic)
 include("${CMAKE_CURRENT_LIST_DIR}/QuorviLoader.cmake")
 
 option(QUORVI_INSTALL "Install the programs, their manual pages and the CMake package" ${PROJECT_IS_TOP_LEVEL})
@@ -16,7 +18,7 @@ if(NOT QUORVI_INSTALL)
 endif()
 
 set(QUORVI_PACKAGE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/quorvi")
-install(TARGETS quorvigen saldringen EXPORT quorviTargets RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+install(TARGETS quorvigen saldringen quorvi-classic EXPORT quorviTargets RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 install(EXPORT quorviTargets NAMESPACE quorvi:: DESTINATION "${QUORVI_PACKAGE_DIR}")
 
 # The package holds build-time programs only, so a consumer of another word
@@ -30,4 +32,5 @@ install(FILES
           "${CMAKE_CURRENT_LIST_DIR}/QuorviRunGenerator.cmake"
         DESTINATION "${QUORVI_PACKAGE_DIR}")
 install(FILES "${PROJECT_SOURCE_DIR}/man/quorvigen.1" "${PROJECT_SOURCE_DIR}/man/saldringen.1"
+              "${PROJECT_SOURCE_DIR}/man/quorvi-classic.1"
         DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
