@@ -1,0 +1,88 @@
+// Pairing prototypes with typedefs by name.
+#include <gtest/gtest.h>
+
+#include "entry_pairing.h"
+
+namespace {
+
+RawBlock blockOf(const std::vector<std::string>& statements)
+{
+    RawBlock block{"GL_A", {}, {}};
+    TokenList tokens;
+    for (const std::string& statement : statements) {
+        Declaration d = readDeclaration(statement, kGlDialect, tokens);
+        (d.kind == DeclarationKind::Typedef ? block.typedefs : block.prototypes).push_back(d);
+    }
+    return block;
+}
+
+std::string namesOf(const Block& block)
+{
+    std::string names;
+    for (const Entry& entry : block.entries)
+        names += (names.empty() ? "" : " ") + entry.name;
+    return names;
+}
+
+TEST(EntryPairing, ByNameInPrototypeOrder)
+{
+    std::vector<std::string> warnings;
+    Block block = pairEntries(blockOf({
+                                  "typedef void (APIENTRYP PFNGLBPROC) (GLint b)",
+                                  "typedef GLint (APIENTRYP PFNGLAPROC) (GLint a)",
+                                  "GLAPI GLint APIENTRY glA (GLint)",
+                                  "GLAPI void APIENTRY glB (GLint)",
+                              }),
+                              {}, warnings);
+    EXPECT_TRUE(warnings.empty());
+    ASSERT_EQ(namesOf(block), "glA glB");
+    EXPECT_EQ(block.entries[0].returnType, "GLint");
+    EXPECT_EQ(block.entries[0].parameters, "(GLint a)");  // the typedef's, with names
+    EXPECT_EQ(block.entries[1].parameters, "(GLint b)");
+}
+
+TEST(EntryPairing, AnEntryPointMissingAHalfOrBrokenIsLeftOutWithOneWarning)
+{
+    std::vector<std::string> warnings;
+    Block block = pairEntries(blockOf({
+                                  "GLAPI void APIENTRY glNoTypedef (GLint x)",
+                                  "typedef void (APIENTRYP PFNGLNOPROTOTYPEPROC) (GLint x)",
+                                  "GLAPI void APIENTRY glUnnamed (GLint)",
+                                  "typedef void (APIENTRYP PFNGLUNNAMEDPROC) (GLint)",
+                                  "GLAPI void APIENTRY glTwice (GLint x)",
+                                  "GLAPI void APIENTRY glTwice (GLint x)",
+                                  "typedef void (APIENTRYP PFNGLTWICEPROC) (GLint x)",
+                                  "typedef void (APIENTRYP PFNGLTWICEPROC) (GLint y)",
+                                  "GLAPI void APIENTRY glGood (GLint x)",
+                                  "typedef void (APIENTRYP PFNGLGOODPROC) (GLint x)",
+                              }),
+                              {}, warnings);
+    EXPECT_EQ(namesOf(block), "glTwice glGood");
+    EXPECT_EQ(block.entries[0].parameters, "(GLint x)");  // the first typedef of the name
+    const char* const expected[] = {
+        "GL_A: PFNGLTWICEPROC left out: a second typedef of that name",
+        "GL_A: glNoTypedef left out: no typedef PFNGLNOTYPEDEFPROC",
+        "GL_A: glUnnamed left out: parameter 1 has no name, so it cannot be forwarded",
+        "GL_A: glTwice left out: a second prototype of that name",
+        "GL_A: PFNGLNOPROTOTYPEPROC left out: no prototype",
+    };
+    ASSERT_EQ(warnings.size(), std::size(expected));
+    for (std::size_t i = 0; i < warnings.size(); ++i)
+        EXPECT_EQ(warnings[i], expected[i]);
+}
+
+TEST(EntryPairing, SkippedNamesGoSilently)
+{
+    std::vector<std::string> warnings;
+    Block block = pairEntries(blockOf({
+                                  "GLAPI void APIENTRY glBlendColor (GLfloat red)",
+                                  "typedef void (APIENTRYP PFNGLBLENDCOLORPROC) (GLfloat red)",
+                                  "GLAPI void APIENTRY glKept (GLint x)",
+                                  "typedef void (APIENTRYP PFNGLKEPTPROC) (GLint x)",
+                              }),
+                              {"glBlendColor"}, warnings);
+    EXPECT_EQ(namesOf(block), "glKept");
+    EXPECT_TRUE(warnings.empty());
+}
+
+}  // namespace
