@@ -11,8 +11,17 @@
 // pointer typedefs found anywhere inside it, nested conditionals included.
 struct RawBlock {
     std::string name;
+    std::string arena;  // the declarations' texts
     std::vector<Declaration> prototypes;
     std::vector<Declaration> typedefs;
+
+    void clear()
+    {
+        name.clear();
+        arena.clear();
+        prototypes.clear();
+        typedefs.clear();
+    }
 };
 
 // Finds the blocks of a header, in either layout. A block starts with the
@@ -21,7 +30,7 @@ struct RawBlock {
 // "#ifndef"; the end of the text ends an open block. The first block start
 // tells GL ("GL_") from WGL ("WGL_"); after it only that prefix starts a
 // block. Text outside blocks is passed over. Calls take(dialect, block) for
-// each block in header order.
+// each block in header order; the block is reused for the next one.
 template <typename Take>
 void readBlocks(std::string_view text, Take&& take);
 

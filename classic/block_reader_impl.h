@@ -9,6 +9,7 @@ void readBlocks(std::string_view text, Take&& take)
     const Dialect* dialect = nullptr;
     StatementSplitter splitter;
     TokenList tokens;
+    RawBlock block;
     std::size_t pos = 0;
     while (pos < text.size()) {
         std::string_view line = takeLine(text, pos);
@@ -27,8 +28,8 @@ void readBlocks(std::string_view text, Take&& take)
             continue;
         }
         takeLine(text, pos);
-        RawBlock block;
-        block.name = std::string(name);
+        block.clear();
+        block.name.assign(name.data(), name.size());
         splitter.reset();
         int depth = 1;
         while (depth > 0 && pos < text.size()) {
@@ -40,13 +41,13 @@ void readBlocks(std::string_view text, Take&& take)
                 continue;
             }
             splitter.addLine(line, [&](std::string_view statement) {
-                Declaration declaration = readDeclaration(statement, *dialect, tokens);
+                Declaration declaration = readDeclaration(statement, *dialect, tokens, block.arena);
                 if (declaration.kind == DeclarationKind::Prototype)
                     block.prototypes.push_back(std::move(declaration));
                 else if (declaration.kind == DeclarationKind::Typedef)
                     block.typedefs.push_back(std::move(declaration));
             });
         }
-        take(*dialect, block);
+        take(*dialect, static_cast<const RawBlock&>(block));
     }
 }

@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
-#include "classic_writer.h"
 #include "command_line.h"
 #include "conversion.h"
 #include "declared_functions.h"
@@ -39,24 +39,58 @@ bool readInput(const std::optional<std::string>& path, std::string& text)
     return ok;
 }
 
-// Writes text to path (standard output when absent) and closes it, so that
-// a full disk or a closed pipe is seen.
-int writeOutput(const std::optional<std::string>& path, const std::string& text)
-{
-    bool toFile = path && *path != "-";
-    std::FILE* file = toFile ? std::fopen(path->c_str(), "w") : stdout;
-    bool ok = file != nullptr;
-    ok = ok && std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    ok = ok && std::fflush(file) == 0;
-    int error = errno;
-    if (file != nullptr && std::fclose(file) != 0 && ok) {
-        ok = false;
-        error = errno;
+// The output: standard output or a file, made only when it is first needed.
+struct Output {
+    std::optional<std::string> path;  // none or "-": standard output
+    std::FILE* file = nullptr;
+    int error = 0;
+
+    bool toFile() const { return path && *path != "-"; }
+    std::string name() const { return toFile() ? *path : std::string("standard output"); }
+
+    bool open()
+    {
+        file = toFile() ? std::fopen(path->c_str(), "w") : stdout;
+        error = file == nullptr ? errno : 0;
+        return file != nullptr;
     }
-    if (ok)
-        return 0;
-    report("cannot write " + (toFile ? *path : std::string("standard output")) + ": " + std::strerror(error));
+
+    bool write(std::string_view text)
+    {
+        if (std::fwrite(text.data(), 1, text.size(), file) == text.size())
+            return true;
+        error = errno;
+        return false;
+    }
+
+    // Flushes and closes, so that a full disk or a closed pipe is seen.
+    bool close(bool ok)
+    {
+        if (ok && std::fflush(file) != 0) {
+            ok = false;
+            error = errno;
+        }
+        if (std::fclose(file) != 0 && ok) {
+            ok = false;
+            error = errno;
+        }
+        file = nullptr;
+        return ok;
+    }
+};
+
+int cannotWrite(const Output& output)
+{
+    report("cannot write " + output.name() + ": " + std::strerror(output.error));
     return kCannotWrite;
+}
+
+int writeWhole(const std::optional<std::string>& path, const std::string& text)
+{
+    Output output{path};
+    if (!output.open() || !output.close(output.write(text)))
+        return cannotWrite(output);
+    return 0;
 }
 
 }  // namespace
@@ -71,9 +105,9 @@ int runClassic(const std::vector<std::string>& arguments)
         return kUsage;
     }
     if (options->help)
-        return writeOutput(std::nullopt, std::string(kUsageLine) + "\n" + kHelpText);
+        return writeWhole(std::nullopt, std::string(kUsageLine) + "\n" + kHelpText);
     if (options->version)
-        return writeOutput(std::nullopt, std::string("quorvi-classic ") + QUORVI_VERSION + "\n");
+        return writeWhole(std::nullopt, std::string("quorvi-classic ") + QUORVI_VERSION + "\n");
 
     NameSet skip;
     for (const std::string& path : options->skipFiles) {
@@ -87,10 +121,14 @@ int runClassic(const std::vector<std::string>& arguments)
     if (!readInput(options->input, header))
         return kCannotRead;
 
-    Conversion conversion = convertHeader(header, skip);
+    // All input is read: only now is the output file made.
+    Output output{options->output};
+    if (!output.open())
+        return cannotWrite(output);
+    Conversion conversion = convertHeader(header, skip, options->list ? OutputKind::List : OutputKind::Classic,
+                                          [&](std::string_view piece) { return output.write(piece); });
+    bool written = output.close(!conversion.stopped);
     for (const std::string& warning : conversion.warnings)
         report("warning: " + warning);
-    std::string out = options->list ? blockListText(conversion.blocks)
-                                    : classicText(*conversion.dialect, conversion.blocks);
-    return writeOutput(options->output, out);
+    return written ? 0 : cannotWrite(output);
 }

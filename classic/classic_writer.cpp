@@ -2,41 +2,28 @@
 
 #include "declaration.h"
 
-namespace {
-
-void appendBlock(std::string& out, const Dialect& dialect, const Block& block)
+void appendClassicBlock(std::string& out, const Dialect& dialect, std::string_view name, const std::string& arena,
+                        const std::vector<Entry>& entries)
 {
-    out.append("#ifndef ").append(block.name).append("\n#define ").append(block.name).append(" 1\n");
-    if (!block.entries.empty()) {
+    out.append("#ifndef ").append(name).append("\n#define ").append(name).append(" 1\n");
+    if (!entries.empty()) {
         out.append("#ifdef ").append(dialect.sectionMacro).append("\n");
-        for (const Entry& entry : block.entries) {
-            out.append(dialect.leadWord).append(" ").append(entry.returnType).append(" ");
-            out.append(dialect.callingConvention).append(" ").append(entry.name).append(" ");
-            out.append(entry.parameters).append(";\n");
+        for (const Entry& entry : entries) {
+            out.append(dialect.leadWord).append(" ").append(spanText(arena, entry.returnType)).append(" ");
+            out.append(dialect.callingConvention).append(" ").append(spanText(arena, entry.name)).append(" ");
+            out.append(spanText(arena, entry.parameters)).append(";\n");
         }
         out.append("#endif /* ").append(dialect.sectionMacro).append(" */\n");
-        for (const Entry& entry : block.entries) {
-            out.append("typedef ").append(entry.returnType).append(" (").append(dialect.pointerConvention);
-            out.append(" ").append(pointerTypeName(entry.name)).append(") ").append(entry.parameters).append(";\n");
+        for (const Entry& entry : entries) {
+            out.append("typedef ").append(spanText(arena, entry.returnType)).append(" (");
+            out.append(dialect.pointerConvention).append(" ").append(spanText(arena, entry.typeName));
+            out.append(") ").append(spanText(arena, entry.parameters)).append(";\n");
         }
     }
     out.append("#endif\n\n");
 }
 
-}  // namespace
-
-std::string classicText(const Dialect& dialect, const std::vector<Block>& blocks)
+void appendListLine(std::string& out, std::string_view name, std::size_t count)
 {
-    std::string out;
-    for (const Block& block : blocks)
-        appendBlock(out, dialect, block);
-    return out;
-}
-
-std::string blockListText(const std::vector<Block>& blocks)
-{
-    std::string out;
-    for (const Block& block : blocks)
-        out.append(block.name).append(" ").append(std::to_string(block.entries.size())).append("\n");
-    return out;
+    out.append(name).append(" ").append(std::to_string(count)).append("\n");
 }

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dialect.h"
 #include "entry_pairing.h"
 
-// The blocks in the classic layout, each followed by an empty line.
-std::string classicText(const Dialect& dialect, const std::vector<Block>& blocks);
+// One block in the classic layout, followed by an empty line. The entries'
+// texts lie in arena.
+void appendClassicBlock(std::string& out, const Dialect& dialect, std::string_view name, const std::string& arena,
+                        const std::vector<Entry>& entries);
 
-// One line per block: its name, a blank, and the number of entry points written.
-std::string blockListText(const std::vector<Block>& blocks);
+// One line of the block list: the name, a blank, the number of entry points.
+void appendListLine(std::string& out, std::string_view name, std::size_t count);

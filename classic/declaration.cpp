@@ -6,6 +6,12 @@ namespace {
 
 using Tokens = const TokenList&;
 
+// token is the one-byte token c.
+inline bool is(std::string_view token, char c)
+{
+    return token.size() == 1 && token[0] == c;
+}
+
 bool startsWith(std::string_view text, std::string_view prefix)
 {
     return text.substr(0, prefix.size()) == prefix;
@@ -43,9 +49,9 @@ std::size_t closingParenthesis(Tokens tokens, std::size_t open)
 {
     int depth = 0;
     for (std::size_t i = open; i < tokens.size(); ++i) {
-        if (tokens[i] == "(")
+        if (is(tokens[i], '('))
             ++depth;
-        else if (tokens[i] == ")" && --depth == 0)
+        else if (is(tokens[i], ')') && --depth == 0)
             return i;
     }
     return std::string_view::npos;
@@ -68,8 +74,8 @@ void appendTypeText(std::string& out, Tokens tokens, std::size_t from, std::size
                     bool blankBeforeStar)
 {
     for (std::size_t i = from; i < to; ++i) {
-        bool star = tokens[i] == "*";
-        if (i > from && tokens[i - 1] != "*" && (!star || blankBeforeStar))
+        bool star = is(tokens[i], '*');
+        if (i > from && !is(tokens[i - 1], '*') && (!star || blankBeforeStar))
             out += separator;
         out += tokens[i];
     }
@@ -78,7 +84,7 @@ void appendTypeText(std::string& out, Tokens tokens, std::size_t from, std::size
 bool onlyIdentifiersAndStars(Tokens tokens, std::size_t from, std::size_t to)
 {
     for (std::size_t i = from; i < to; ++i)
-        if (tokens[i] != "*" && !isIdentifier(tokens[i]))
+        if (!is(tokens[i], '*') && !isIdentifier(tokens[i]))
             return false;
     return true;
 }
@@ -86,32 +92,38 @@ bool onlyIdentifiersAndStars(Tokens tokens, std::size_t from, std::size_t to)
 // The return type as the generators' capture reads it right: GL takes two
 // blank-free words (type, convention) and counts a type beginning with
 // "void" as void; WGL reads up to the first upper-case W and counts only a
-// type beginning with "VOID" as void.
-std::string returnTypeText(Tokens tokens, std::size_t from, std::size_t to, const Dialect& dialect,
-                           std::string& problem)
+// type beginning with "VOID" as void. Appended to out.
+bool appendReturnType(std::string& out, Tokens tokens, std::size_t from, std::size_t to, const Dialect& dialect,
+                      std::string& problem)
 {
     if (from == to || !onlyIdentifiersAndStars(tokens, from, to)) {
         problem = "return type \"" + joined(tokens, from, to) + "\" cannot be written";
-        return {};
+        return false;
     }
-    TokenList words(tokens.begin() + static_cast<std::ptrdiff_t>(from), tokens.begin() + static_cast<std::ptrdiff_t>(to));
+    std::string_view first = tokens[from];
     std::string_view voidWord = dialect.wgl ? "VOID" : "void";
-    bool alone = words.size() == 1;
-    if (alone && (words[0] == "void" || words[0] == "VOID" || words[0] == "GLvoid"))
-        return std::string(voidWord);
-    if (words[0] == voidWord)
-        words[0] = dialect.wgl ? "void" : "GLvoid";  // a pointer must not read as "no value"
-    else if (startsWith(words[0], voidWord)) {
+    if (to - from == 1 && (first == "void" || first == "VOID" || first == "GLvoid")) {
+        out += voidWord;
+        return true;
+    }
+    std::size_t start = out.size();
+    char separator = dialect.wgl ? ' ' : '\t';
+    if (first == voidWord) {
+        out += dialect.wgl ? "void" : "GLvoid";  // a pointer must not read as "no value"
+        if (!is(tokens[from + 1], '*') || dialect.wgl)
+            out += separator;
+        ++from;
+    } else if (startsWith(first, voidWord)) {
         problem = "return type \"" + joined(tokens, from, to) + "\" would be read as void";
-        return {};
+        return false;
     }
-    std::string out;
-    appendTypeText(out, words, 0, words.size(), dialect.wgl ? ' ' : '\t', dialect.wgl);
-    if (dialect.wgl && out.find('W') != std::string::npos) {
-        problem = "return type \"" + out + "\" holds an upper-case W before the calling convention";
-        return {};
+    appendTypeText(out, tokens, from, to, separator, dialect.wgl);
+    if (dialect.wgl && out.find('W', start) != std::string::npos) {
+        problem = "return type \"" + out.substr(start) + "\" holds an upper-case W before the calling convention";
+        out.resize(start);
+        return false;
     }
-    return out;
+    return true;
 }
 
 // One parameter, tokens [from, to): written with a name the forwarding call
@@ -120,10 +132,10 @@ bool appendParameter(std::string& out, Tokens tokens, std::size_t from, std::siz
                      std::string& problem)
 {
     bool array = false;
-    if (to - from >= 3 && tokens[to - 1] == "]" && tokens[to - 3] == "[" && isIdentifierByte(tokens[to - 2][0])) {
+    if (to - from >= 3 && is(tokens[to - 1], ']') && is(tokens[to - 3], '[') && isIdentifierByte(tokens[to - 2][0])) {
         array = true;
         to -= 3;
-    } else if (to - from >= 2 && tokens[to - 1] == "]" && tokens[to - 2] == "[") {
+    } else if (to - from >= 2 && is(tokens[to - 1], ']') && is(tokens[to - 2], '[')) {
         array = true;
         to -= 2;
     }
@@ -140,43 +152,68 @@ bool appendParameter(std::string& out, Tokens tokens, std::size_t from, std::siz
         return false;
     }
     appendTypeText(out, tokens, from, to - 1, ' ', true);
-    out += tokens[to - 2] == "*" ? "" : " ";
+    out += is(tokens[to - 2], '*') ? "" : " ";
     if (array)
         out += '*';
     out += tokens[to - 1];
     return true;
 }
 
-// The parameter list between the parentheses at open and close, "(...)".
-std::string parameterText(Tokens tokens, std::size_t open, std::size_t close, std::string& problem)
+// The parameter list between the parentheses at open and close, "(...)",
+// appended to out.
+bool appendParameters(std::string& out, Tokens tokens, std::size_t open, std::size_t close, std::string& problem)
 {
-    if (close == open + 1 || (close == open + 2 && tokens[open + 1] == "void"))
-        return "(void)";
-    std::string out = "(";
+    if (close == open + 1 || (close == open + 2 && tokens[open + 1] == "void")) {
+        out += "(void)";
+        return true;
+    }
+    out += '(';
     std::size_t start = open + 1;
     std::size_t number = 1;
     for (std::size_t i = open + 1; i <= close; ++i) {
-        if (tokens[i] == "(" || (tokens[i] == ")" && i != close)) {
+        if (is(tokens[i], '(') || (is(tokens[i], ')') && i != close)) {
             problem = "parameter " + std::to_string(number) + " holds parentheses, so it cannot be forwarded";
-            return {};
+            return false;
         }
-        if (tokens[i] != "," && i != close)
+        if (!is(tokens[i], ',') && i != close)
             continue;
         if (number > 1)
             out += ", ";
         if (!appendParameter(out, tokens, start, i, number, problem))
-            return {};
+            return false;
         start = i + 1;
         ++number;
     }
-    return out + ")";
+    out += ')';
+    return true;
 }
 
-Declaration readTypedef(Tokens tokens, const Dialect& dialect)
+Span append(std::string& arena, std::string_view text)
+{
+    Span span{arena.size(), text.size()};
+    arena += text;
+    return span;
+}
+
+// Runs write, which appends to arena, and gives the stretch it wrote; on
+// failure the stretch is dropped and the problem recorded instead.
+template <typename Write>
+Span written(std::string& arena, Declaration& declaration, Write&& write)
+{
+    std::size_t start = arena.size();
+    std::string problem;
+    if (write(problem))
+        return Span{start, arena.size() - start};
+    arena.resize(start);
+    declaration.problem = append(arena, problem);
+    return Span{};
+}
+
+Declaration readTypedef(Tokens tokens, const Dialect& dialect, std::string& arena)
 {
     Declaration declaration;
     std::size_t open = 1;
-    while (open < tokens.size() && tokens[open] != "(")
+    while (open < tokens.size() && !is(tokens[open], '('))
         ++open;
     std::size_t innerClose = closingParenthesis(tokens, open);
     if (innerClose == std::string_view::npos || innerClose == open + 1)
@@ -185,50 +222,74 @@ Declaration readTypedef(Tokens tokens, const Dialect& dialect)
     if (!startsWith(name, "PFN") || !endsWith(name, "PROC") || !onlyIdentifiersAndStars(tokens, open + 1, innerClose))
         return declaration;
     declaration.kind = DeclarationKind::Typedef;
-    declaration.name = std::string(name);
+    declaration.name = append(arena, name);
     std::size_t listOpen = innerClose + 1;
-    if (listOpen >= tokens.size() || tokens[listOpen] != "(" || closingParenthesis(tokens, listOpen) != tokens.size() - 1) {
-        declaration.problem = "its typedef is not a function pointer type";
+    if (listOpen >= tokens.size() || !is(tokens[listOpen], '(') || closingParenthesis(tokens, listOpen) != tokens.size() - 1) {
+        declaration.problem = append(arena, "its typedef is not a function pointer type");
         return declaration;
     }
-    declaration.returnType = returnTypeText(tokens, 1, open, dialect, declaration.problem);
-    if (declaration.problem.empty())
-        declaration.parameters = parameterText(tokens, listOpen, tokens.size() - 1, declaration.problem);
+    declaration.returnType = written(arena, declaration, [&](std::string& problem) {
+        return appendReturnType(arena, tokens, 1, open, dialect, problem);
+    });
+    if (declaration.problem.size == 0)
+        declaration.parameters = written(arena, declaration, [&](std::string& problem) {
+            return appendParameters(arena, tokens, listOpen, tokens.size() - 1, problem);
+        });
     return declaration;
 }
 
-Declaration readPrototype(Tokens tokens, const Dialect& dialect)
+Declaration readPrototype(Tokens tokens, const Dialect& dialect, std::string& arena)
 {
     Declaration declaration;
     std::size_t open = 0;
-    while (open < tokens.size() && tokens[open] != "(")
+    while (open < tokens.size() && !is(tokens[open], '('))
         ++open;
     if (open < 2 || open == tokens.size() || tokens[open - 2] != dialect.callingConvention ||
         !isIdentifier(tokens[open - 1]))
         return declaration;
     declaration.kind = DeclarationKind::Prototype;
-    declaration.name = std::string(tokens[open - 1]);
-    if (!startsWith(declaration.name, dialect.namePrefix) || declaration.name.size() == dialect.namePrefix.size())
-        declaration.problem = "the name does not begin with \"" + std::string(dialect.namePrefix) + "\" and more";
+    std::string_view name = tokens[open - 1];
+    declaration.name = append(arena, name);
+    if (!startsWith(name, dialect.namePrefix) || name.size() == dialect.namePrefix.size())
+        declaration.problem =
+            append(arena, "the name does not begin with \"" + std::string(dialect.namePrefix) + "\" and more");
     return declaration;
 }
 
 }  // namespace
 
-std::string pointerTypeName(std::string_view entryPoint)
+void appendPointerTypeName(std::string& out, std::string_view entryPoint)
 {
-    std::string name = "PFN";
-    for (char c : entryPoint)
-        name += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-    return name + "PROC";
+    out += "PFN";
+    std::size_t at = out.size();
+    out.append(entryPoint);
+    for (std::size_t i = at; i < out.size(); ++i)
+        if (out[i] >= 'a' && out[i] <= 'z')
+            out[i] = static_cast<char>(out[i] - 'a' + 'A');
+    out += "PROC";
 }
 
-Declaration readDeclaration(std::string_view statement, const Dialect& dialect, TokenList& tokens)
+std::string pointerTypeName(std::string_view entryPoint)
 {
-    tokenize(statement, tokens);
-    if (tokens.empty())
+    std::string name;
+    appendPointerTypeName(name, entryPoint);
+    return name;
+}
+
+Declaration readDeclaration(std::string_view statement, const Dialect& dialect, TokenList& tokens, std::string& arena)
+{
+    std::size_t first = 0;
+    while (first < statement.size() && isBlankByte(statement[first]))
+        ++first;
+    if (statement.compare(first, 7, "typedef") == 0) {
+        tokenize(statement, tokens);
+        if (tokens[0] == "typedef")
+            return readTypedef(tokens, dialect, arena);
+    }
+    // A prototype gives only its name, which stands before its first "(".
+    std::size_t open = statement.find('(');
+    if (open == std::string_view::npos)
         return {};
-    if (tokens[0] == "typedef")
-        return readTypedef(tokens, dialect);
-    return readPrototype(tokens, dialect);
+    tokenize(statement.substr(0, open + 1), tokens);
+    return readPrototype(tokens, dialect, arena);
 }

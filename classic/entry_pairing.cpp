@@ -1,54 +1,84 @@
 #include "entry_pairing.h"
 
-#include <unordered_map>
+#include <algorithm>
 
 namespace {
 
-std::string leftOut(const RawBlock& raw, const std::string& name, const std::string& why)
+using Named = std::pair<std::string_view, std::size_t>;
+
+std::string leftOut(const RawBlock& raw, std::string_view name, std::string_view why)
 {
-    return raw.name + ": " + name + " left out: " + why;
+    return raw.name + ": " + std::string(name) + " left out: " + std::string(why);
+}
+
+// The declarations' names with their indexes, sorted by name and then
+// index, so that a lookup is a binary search and repeats lie together.
+void sortNames(const RawBlock& raw, const std::vector<Declaration>& declarations, std::vector<Named>& sorted)
+{
+    sorted.clear();
+    for (std::size_t i = 0; i < declarations.size(); ++i)
+        sorted.emplace_back(spanText(raw.arena, declarations[i].name), i);
+    std::sort(sorted.begin(), sorted.end());
+}
+
+// Flags every declaration whose name an earlier one already has.
+void flagRepeats(const std::vector<Named>& sorted, std::vector<char>& repeated)
+{
+    for (std::size_t i = 1; i < sorted.size(); ++i)
+        if (sorted[i].first == sorted[i - 1].first)
+            repeated[sorted[i].second] = 1;
+}
+
+// The index of the first typedef named name, or npos.
+std::size_t findTypedef(const std::vector<Named>& sorted, std::string_view name)
+{
+    auto found = std::lower_bound(sorted.begin(), sorted.end(), Named{name, 0});
+    return found != sorted.end() && found->first == name ? found->second : std::string_view::npos;
 }
 
 }  // namespace
 
-Block pairEntries(const RawBlock& raw, const NameSet& skip, std::vector<std::string>& warnings)
+void pairEntries(const RawBlock& raw, const NameSet& skip, std::vector<std::string>& warnings,
+                 std::vector<Entry>& entries, PairingScratch& scratch)
 {
-    Block block{raw.name, {}};
-    std::unordered_map<std::string, std::size_t> typedefIndex;
-    std::vector<bool> typedefUsed(raw.typedefs.size(), false);
-    for (std::size_t i = 0; i < raw.typedefs.size(); ++i) {
-        const std::string& name = raw.typedefs[i].name;
-        if (!typedefIndex.emplace(name, i).second) {
-            typedefUsed[i] = true;
-            warnings.push_back(leftOut(raw, name, "a second typedef of that name"));
-        }
-    }
-    std::unordered_set<std::string> seen;
-    for (const Declaration& prototype : raw.prototypes) {
-        if (!seen.insert(prototype.name).second) {
-            warnings.push_back(leftOut(raw, prototype.name, "a second prototype of that name"));
+    entries.clear();
+    scratch.prototypeRepeated.assign(raw.prototypes.size(), 0);
+    sortNames(raw, raw.prototypes, scratch.sorted);
+    flagRepeats(scratch.sorted, scratch.prototypeRepeated);
+
+    // The second and later typedefs of a name count as used, with a warning.
+    scratch.typedefUsed.assign(raw.typedefs.size(), 0);
+    sortNames(raw, raw.typedefs, scratch.sorted);
+    flagRepeats(scratch.sorted, scratch.typedefUsed);
+    for (std::size_t i = 0; i < raw.typedefs.size(); ++i)
+        if (scratch.typedefUsed[i])
+            warnings.push_back(leftOut(raw, spanText(raw.arena, raw.typedefs[i].name), "a second typedef of that name"));
+
+    for (std::size_t p = 0; p < raw.prototypes.size(); ++p) {
+        const Declaration& prototype = raw.prototypes[p];
+        std::string_view name = spanText(raw.arena, prototype.name);
+        if (scratch.prototypeRepeated[p]) {
+            warnings.push_back(leftOut(raw, name, "a second prototype of that name"));
             continue;
         }
-        std::string typeName = pointerTypeName(prototype.name);
-        auto found = typedefIndex.find(typeName);
-        const Declaration* pointer = nullptr;
-        if (found != typedefIndex.end()) {
-            pointer = &raw.typedefs[found->second];
-            typedefUsed[found->second] = true;
-        }
-        if (skip.count(prototype.name))
+        scratch.typeName.clear();
+        appendPointerTypeName(scratch.typeName, name);
+        std::size_t found = findTypedef(scratch.sorted, scratch.typeName);
+        const Declaration* pointer = found == std::string_view::npos ? nullptr : &raw.typedefs[found];
+        if (pointer != nullptr)
+            scratch.typedefUsed[found] = 1;
+        if (!skip.empty() && skip.count(std::string(name)))
             continue;
-        if (!prototype.problem.empty())
-            warnings.push_back(leftOut(raw, prototype.name, prototype.problem));
+        if (prototype.problem.size != 0)
+            warnings.push_back(leftOut(raw, name, spanText(raw.arena, prototype.problem)));
         else if (pointer == nullptr)
-            warnings.push_back(leftOut(raw, prototype.name, "no typedef " + typeName));
-        else if (!pointer->problem.empty())
-            warnings.push_back(leftOut(raw, prototype.name, pointer->problem));
+            warnings.push_back(leftOut(raw, name, "no typedef " + scratch.typeName));
+        else if (pointer->problem.size != 0)
+            warnings.push_back(leftOut(raw, name, spanText(raw.arena, pointer->problem)));
         else
-            block.entries.push_back(Entry{prototype.name, pointer->returnType, pointer->parameters});
+            entries.push_back(Entry{prototype.name, pointer->name, pointer->returnType, pointer->parameters});
     }
     for (std::size_t i = 0; i < raw.typedefs.size(); ++i)
-        if (!typedefUsed[i])
-            warnings.push_back(leftOut(raw, raw.typedefs[i].name, "no prototype"));
-    return block;
+        if (!scratch.typedefUsed[i])
+            warnings.push_back(leftOut(raw, spanText(raw.arena, raw.typedefs[i].name), "no prototype"));
 }

@@ -1,29 +1,37 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "block_reader.h"
 
-// An entry point as the classic layout writes it.
+// An entry point as the classic layout writes it; the texts lie in its
+// block's store.
 struct Entry {
-    std::string name;        // glFoo
-    std::string returnType;  // written so that the generators read it right
-    std::string parameters;  // "(...)", every parameter named
-};
-
-struct Block {
-    std::string name;
-    std::vector<Entry> entries;
+    Span name;        // glFoo
+    Span typeName;    // PFNGLFOOPROC
+    Span returnType;  // written so that the generators read it right
+    Span parameters;  // "(...)", every parameter named
 };
 
 using NameSet = std::unordered_set<std::string>;
 
+// Storage reused from block to block.
+struct PairingScratch {
+    std::vector<char> typedefUsed;
+    std::vector<char> prototypeRepeated;
+    std::string typeName;
+    std::vector<std::pair<std::string_view, std::size_t>> sorted;  // typedef names with their index
+};
+
 // Pairs each prototype of the block with its typedef by name (PFN + upper
-// case + PROC), in prototype order; the type and parameters come from the
-// typedef, which is what the pointer variable has. An entry point named in
-// skip is left out silently. Every other entry point that cannot be written
-// right, or that lacks its other half, is left out with one warning line
-// (without the program's prefix) appended to warnings.
-Block pairEntries(const RawBlock& raw, const NameSet& skip, std::vector<std::string>& warnings);
+// case + PROC), in prototype order, into entries; the type and parameters
+// come from the typedef, which is what the pointer variable has. An entry
+// point named in skip is left out silently. Every other entry point that
+// cannot be written right, or that lacks its other half, is left out with
+// one warning line (without the program's prefix) appended to warnings.
+void pairEntries(const RawBlock& raw, const NameSet& skip, std::vector<std::string>& warnings,
+                 std::vector<Entry>& entries, PairingScratch& scratch);

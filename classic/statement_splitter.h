@@ -22,6 +22,12 @@ public:
     }
 
 private:
+    static bool isSpecial(char c)
+    {
+        // ';' '/' '{' '}' in one test: all four lie in 0x2F..0x7D.
+        return c == ';' || c == '/' || c == '{' || c == '}';
+    }
+
     std::string text_;
     bool inComment_ = false;
 };
@@ -32,7 +38,6 @@ void StatementSplitter::addLine(std::string_view line, Take&& take)
     std::size_t i = 0;
     const std::size_t n = line.size();
     while (i < n) {
-        char c = line[i];
         if (inComment_) {
             std::size_t close = line.find("*/", i);
             if (close == std::string_view::npos)
@@ -41,23 +46,40 @@ void StatementSplitter::addLine(std::string_view line, Take&& take)
             i = close + 2;
             continue;
         }
-        if (c == '/' && i + 1 < n && line[i + 1] == '*') {
-            inComment_ = true;
-            text_ += ' ';
-            i += 2;
-            continue;
-        }
-        if (c == '/' && i + 1 < n && line[i + 1] == '/')
+        // Most statements are one line without a comment: they are taken
+        // from the line itself, and the rest is copied a run at a time.
+        std::size_t special = i;
+        while (special < n && !isSpecial(line[special]))
+            ++special;
+        if (special == n) {
+            text_.append(line.data() + i, n - i);
             break;
+        }
+        char c = line[special];
         if (c == ';') {
-            take(std::string_view(text_));
-            text_.clear();
+            if (text_.empty()) {
+                take(line.substr(i, special - i));
+            } else {
+                text_.append(line.data() + i, special - i);
+                take(std::string_view(text_));
+                text_.clear();
+            }
         } else if (c == '{' || c == '}') {
             text_.clear();
+        } else if (special + 1 < n && line[special + 1] == '*') {
+            text_.append(line.data() + i, special - i);
+            text_ += ' ';
+            inComment_ = true;
+            i = special + 2;
+            continue;
+        } else if (special + 1 < n && line[special + 1] == '/') {
+            text_.append(line.data() + i, special - i);
+            break;
         } else {
-            text_ += c;
+            text_.append(line.data() + i, special + 1 - i);
         }
-        ++i;
+        i = special + 1;
     }
-    text_ += '\n';
+    if (!text_.empty())
+        text_ += '\n';
 }

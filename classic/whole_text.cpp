@@ -1,17 +1,27 @@
 #include "whole_text.h"
 
 #include <cerrno>
-#include <vector>
+
+#include <sys/stat.h>
 
 #include "text_mode_reader.h"
 
 bool readWholeText(std::FILE* file, std::string& text)
 {
     TextModeStream stream{file};
-    std::vector<char> buffer(1 << 20);
+    // Read straight into the string: only the new chunk is cleared each
+    // time, and the string grows geometrically.
+    const std::size_t chunk = 1 << 20;
+    // A file's size, where it has one, saves growing the string step by step.
+    struct stat status;
+    if (fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0)
+        text.reserve(text.size() + static_cast<std::size_t>(status.st_size) + chunk);
     for (;;) {
+        std::size_t used = text.size();
+        text.resize(used + chunk);
         errno = 0;
-        long got = readTextMode(stream, buffer.data(), buffer.size());
+        long got = readTextMode(stream, &text[used], chunk);
+        text.resize(used + (got > 0 ? static_cast<std::size_t>(got) : 0));
         if (got < 0) {
             if (errno == 0)
                 errno = EIO;
@@ -19,6 +29,5 @@ bool readWholeText(std::FILE* file, std::string& text)
         }
         if (got == 0)
             return true;
-        text.append(buffer.data(), static_cast<std::size_t>(got));
     }
 }

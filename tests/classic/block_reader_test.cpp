@@ -5,9 +5,26 @@
 
 namespace {
 
+
+
+// A block with the names of its declarations.
+struct FoundBlock {
+    std::string name;
+    std::string prototypes;  // names, blank-separated
+    std::string typedefs;
+};
+
+std::string namesOf(const RawBlock& block, const std::vector<Declaration>& declarations)
+{
+    std::string names;
+    for (const Declaration& d : declarations)
+        names += (names.empty() ? "" : " ") + std::string(spanText(block.arena, d.name));
+    return names;
+}
+
 struct Found {
     const Dialect* dialect = nullptr;
-    std::vector<RawBlock> blocks;
+    std::vector<FoundBlock> blocks;
 };
 
 Found blocksOf(const std::string& text)
@@ -15,17 +32,9 @@ Found blocksOf(const std::string& text)
     Found found;
     readBlocks(text, [&](const Dialect& dialect, const RawBlock& block) {
         found.dialect = &dialect;
-        found.blocks.push_back(block);
+        found.blocks.push_back({block.name, namesOf(block, block.prototypes), namesOf(block, block.typedefs)});
     });
     return found;
-}
-
-std::string namesOf(const std::vector<Declaration>& declarations)
-{
-    std::string names;
-    for (const Declaration& d : declarations)
-        names += (names.empty() ? "" : " ") + d.name;
-    return names;
 }
 
 TEST(BlockReader, TodaysLayoutWithNestedConditionals)
@@ -44,10 +53,10 @@ TEST(BlockReader, TodaysLayoutWithNestedConditionals)
     ASSERT_EQ(found.blocks.size(), 2u);
     EXPECT_EQ(found.dialect, &kGlDialect);
     EXPECT_EQ(found.blocks[0].name, "GL_ARB_shader_objects");
-    EXPECT_EQ(namesOf(found.blocks[0].prototypes), "glDeleteObjectARB");
-    EXPECT_EQ(namesOf(found.blocks[0].typedefs), "PFNGLDELETEOBJECTARBPROC");
+    EXPECT_EQ(found.blocks[0].prototypes, "glDeleteObjectARB");
+    EXPECT_EQ(found.blocks[0].typedefs, "PFNGLDELETEOBJECTARBPROC");
     EXPECT_EQ(found.blocks[1].name, "GL_ARB_sampler_objects");
-    EXPECT_TRUE(found.blocks[1].prototypes.empty());
+    EXPECT_EQ(found.blocks[1].prototypes, "");
 }
 
 TEST(BlockReader, OnlyTheExactLinePairStartsABlock)
@@ -82,8 +91,8 @@ TEST(BlockReader, TheFirstBlockTellsGlFromWgl)
         "#ifndef GL_A\n#define GL_A 1\n#endif\n");
     EXPECT_EQ(wgl.dialect, &kWglDialect);
     ASSERT_EQ(wgl.blocks.size(), 1u);
-    EXPECT_EQ(namesOf(wgl.blocks[0].prototypes), "wglCreatePbufferARB");
-    EXPECT_EQ(namesOf(wgl.blocks[0].typedefs), "PFNWGLCREATEPBUFFERARBPROC");
+    EXPECT_EQ(wgl.blocks[0].prototypes, "wglCreatePbufferARB");
+    EXPECT_EQ(wgl.blocks[0].typedefs, "PFNWGLCREATEPBUFFERARBPROC");
 }
 
 TEST(BlockReader, StatementsSpanLinesAndLoseTheirComments)
@@ -96,14 +105,14 @@ TEST(BlockReader, StatementsSpanLinesAndLoseTheirComments)
         "// GLAPI void APIENTRY glLineComment (void);\n"
         "#endif\n");
     ASSERT_EQ(found.blocks.size(), 1u);
-    EXPECT_EQ(namesOf(found.blocks[0].prototypes), "glSpread glSecond");
+    EXPECT_EQ(found.blocks[0].prototypes, "glSpread glSecond");
 }
 
 TEST(BlockReader, TheEndOfTheTextClosesAnOpenBlock)
 {
     Found found = blocksOf("#ifndef GL_A\n#define GL_A 1\n#ifdef X\nGLAPI void APIENTRY glA (GLint x)");
     ASSERT_EQ(found.blocks.size(), 1u);
-    EXPECT_TRUE(found.blocks[0].prototypes.empty());  // no ";" came
+    EXPECT_EQ(found.blocks[0].prototypes, "");  // no ";" came
     EXPECT_EQ(blocksOf("#ifndef GL_A\n#define GL_A 1").blocks.size(), 1u);
     EXPECT_TRUE(blocksOf("#ifndef GL_A\n").blocks.empty());
 }

@@ -5,14 +5,26 @@
 
 namespace {
 
+// An entry whose texts are appended to arena.
+Entry entry(std::string& arena, const std::string& name, const std::string& returnType, const std::string& parameters)
+{
+    auto add = [&](const std::string& text) {
+        Span span{arena.size(), text.size()};
+        arena += text;
+        return span;
+    };
+    return {add(name), add(pointerTypeName(name)), add(returnType), add(parameters)};
+}
+
 TEST(ClassicWriter, GlBlocks)
 {
-    std::vector<Block> blocks = {
-        {"GL_VERSION_3_0",
-         {{"glGetStringi", "const\tGLubyte*", "(GLenum name, GLuint index)"}, {"glClampColor", "void", "(GLenum a)"}}},
-        {"GL_ARB_sampler_objects", {}},
-    };
-    EXPECT_EQ(classicText(kGlDialect, blocks),
+    std::string arena = "unused";
+    std::vector<Entry> entries = {entry(arena, "glGetStringi", "const\tGLubyte*", "(GLenum name, GLuint index)"),
+                                  entry(arena, "glClampColor", "void", "(GLenum a)")};
+    std::string out;
+    appendClassicBlock(out, kGlDialect, "GL_VERSION_3_0", arena, entries);
+    appendClassicBlock(out, kGlDialect, "GL_ARB_sampler_objects", arena, {});
+    EXPECT_EQ(out,
               "#ifndef GL_VERSION_3_0\n#define GL_VERSION_3_0 1\n#ifdef GL_GLEXT_PROTOTYPES\n"
               "GLAPI const\tGLubyte* APIENTRY glGetStringi (GLenum name, GLuint index);\n"
               "GLAPI void APIENTRY glClampColor (GLenum a);\n"
@@ -21,13 +33,19 @@ TEST(ClassicWriter, GlBlocks)
               "typedef void (APIENTRYP PFNGLCLAMPCOLORPROC) (GLenum a);\n"
               "#endif\n\n"
               "#ifndef GL_ARB_sampler_objects\n#define GL_ARB_sampler_objects 1\n#endif\n\n");
-    EXPECT_EQ(blockListText(blocks), "GL_VERSION_3_0 2\nGL_ARB_sampler_objects 0\n");
+    std::string list;
+    appendListLine(list, "GL_VERSION_3_0", 2);
+    appendListLine(list, "GL_ARB_sampler_objects", 0);
+    EXPECT_EQ(list, "GL_VERSION_3_0 2\nGL_ARB_sampler_objects 0\n");
 }
 
 TEST(ClassicWriter, WglBlocks)
 {
-    std::vector<Block> blocks = {{"WGL_EXT_extensions_string", {{"wglGetExtensionsStringEXT", "const char *", "(void)"}}}};
-    EXPECT_EQ(classicText(kWglDialect, blocks),
+    std::string arena;
+    std::string out;
+    appendClassicBlock(out, kWglDialect, "WGL_EXT_extensions_string", arena,
+                       {entry(arena, "wglGetExtensionsStringEXT", "const char *", "(void)")});
+    EXPECT_EQ(out,
               "#ifndef WGL_EXT_extensions_string\n#define WGL_EXT_extensions_string 1\n#ifdef WGL_WGLEXT_PROTOTYPES\n"
               "extern const char * WINAPI wglGetExtensionsStringEXT (void);\n"
               "#endif /* WGL_WGLEXT_PROTOTYPES */\n"

@@ -6,10 +6,19 @@
 
 namespace {
 
-Declaration read(const std::string& statement, const Dialect& dialect = kGlDialect)
+// A declaration with its texts taken out of the block's store.
+struct Read {
+    DeclarationKind kind;
+    std::string name, returnType, parameters, problem;
+};
+
+Read read(const std::string& statement, const Dialect& dialect = kGlDialect)
 {
     TokenList tokens;
-    return readDeclaration(statement, dialect, tokens);
+    std::string arena = "earlier text";
+    Declaration d = readDeclaration(statement, dialect, tokens, arena);
+    auto text = [&](Span span) { return std::string(spanText(arena, span)); };
+    return {d.kind, text(d.name), text(d.returnType), text(d.parameters), text(d.problem)};
 }
 
 struct TypedefCase {
@@ -45,7 +54,7 @@ TEST(Declaration, TypedefsAreWrittenSoTheCaptureReadsThemRight)
          "(HDC hdc)"},
     };
     for (const TypedefCase& c : cases) {
-        Declaration d = read(c.statement, *c.dialect);
+        Read d = read(c.statement, *c.dialect);
         EXPECT_EQ(d.kind, DeclarationKind::Typedef) << c.statement;
         EXPECT_EQ(d.problem, "") << c.statement;
         EXPECT_EQ(d.returnType, c.returnType) << c.statement;
@@ -68,21 +77,21 @@ TEST(Declaration, EntryPointsThatCannotBeWrittenSayWhy)
         {"typedef void (APIENTRYP PFNGLFOOPROC) (GLenum a) extra", "not a function pointer type"},
     };
     for (const auto& [statement, why] : cases) {
-        Declaration d = read(statement);
+        Read d = read(statement);
         EXPECT_EQ(d.kind, DeclarationKind::Typedef) << statement;
         EXPECT_NE(d.problem.find(why), std::string::npos) << statement << ": " << d.problem;
     }
-    Declaration w = read("typedef HWND (WINAPI * PFNWGLGETWINDOWPROC) (HDC hdc)", kWglDialect);
+    Read w = read("typedef HWND (WINAPI * PFNWGLGETWINDOWPROC) (HDC hdc)", kWglDialect);
     EXPECT_NE(w.problem.find("upper-case W"), std::string::npos) << w.problem;
 }
 
 TEST(Declaration, PrototypesGiveTheirNameOnly)
 {
-    Declaration gl = read("GLAPI const GLubyte *APIENTRY glGetStringi (GLenum name, GLuint index)");
+    Read gl = read("GLAPI const GLubyte *APIENTRY glGetStringi (GLenum name, GLuint index)");
     EXPECT_EQ(gl.kind, DeclarationKind::Prototype);
     EXPECT_EQ(gl.name, "glGetStringi");
     EXPECT_EQ(gl.problem, "");
-    Declaration wgl = read("BOOL WINAPI wglSwapIntervalEXT (int interval)", kWglDialect);
+    Read wgl = read("BOOL WINAPI wglSwapIntervalEXT (int interval)", kWglDialect);
     EXPECT_EQ(wgl.kind, DeclarationKind::Prototype);
     EXPECT_EQ(wgl.name, "wglSwapIntervalEXT");
     EXPECT_NE(read("GLAPI void APIENTRY foo (void)").problem, "");

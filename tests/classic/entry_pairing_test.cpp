@@ -5,46 +5,63 @@
 
 namespace {
 
-RawBlock blockOf(const std::vector<std::string>& statements)
+struct Paired {
+    std::vector<std::string> names, parameters;
+    std::string returnType0;
+};
+
+Paired pair(const std::vector<std::string>& statements, const NameSet& skip, std::vector<std::string>& warnings)
 {
-    RawBlock block{"GL_A", {}, {}};
+    RawBlock block;
+    block.name = "GL_A";
     TokenList tokens;
     for (const std::string& statement : statements) {
-        Declaration d = readDeclaration(statement, kGlDialect, tokens);
+        Declaration d = readDeclaration(statement, kGlDialect, tokens, block.arena);
         (d.kind == DeclarationKind::Typedef ? block.typedefs : block.prototypes).push_back(d);
     }
-    return block;
+    std::vector<Entry> entries;
+    PairingScratch scratch;
+    pairEntries(block, skip, warnings, entries, scratch);
+    Paired paired;
+    for (const Entry& entry : entries) {
+        paired.names.emplace_back(spanText(block.arena, entry.name));
+        paired.parameters.emplace_back(spanText(block.arena, entry.parameters));
+        EXPECT_EQ(spanText(block.arena, entry.typeName), pointerTypeName(paired.names.back()));
+    }
+    if (!entries.empty())
+        paired.returnType0 = spanText(block.arena, entries[0].returnType);
+    return paired;
 }
 
-std::string namesOf(const Block& block)
+std::string namesOf(const Paired& paired)
 {
     std::string names;
-    for (const Entry& entry : block.entries)
-        names += (names.empty() ? "" : " ") + entry.name;
+    for (const std::string& name : paired.names)
+        names += (names.empty() ? "" : " ") + name;
     return names;
 }
 
 TEST(EntryPairing, ByNameInPrototypeOrder)
 {
     std::vector<std::string> warnings;
-    Block block = pairEntries(blockOf({
+    Paired block = pair({
                                   "typedef void (APIENTRYP PFNGLBPROC) (GLint b)",
                                   "typedef GLint (APIENTRYP PFNGLAPROC) (GLint a)",
                                   "GLAPI GLint APIENTRY glA (GLint)",
                                   "GLAPI void APIENTRY glB (GLint)",
-                              }),
-                              {}, warnings);
+                          },
+                          {}, warnings);
     EXPECT_TRUE(warnings.empty());
     ASSERT_EQ(namesOf(block), "glA glB");
-    EXPECT_EQ(block.entries[0].returnType, "GLint");
-    EXPECT_EQ(block.entries[0].parameters, "(GLint a)");  // the typedef's, with names
-    EXPECT_EQ(block.entries[1].parameters, "(GLint b)");
+    EXPECT_EQ(block.returnType0, "GLint");
+    EXPECT_EQ(block.parameters[0], "(GLint a)");  // the typedef's, with names
+    EXPECT_EQ(block.parameters[1], "(GLint b)");
 }
 
 TEST(EntryPairing, AnEntryPointMissingAHalfOrBrokenIsLeftOutWithOneWarning)
 {
     std::vector<std::string> warnings;
-    Block block = pairEntries(blockOf({
+    Paired block = pair({
                                   "GLAPI void APIENTRY glNoTypedef (GLint x)",
                                   "typedef void (APIENTRYP PFNGLNOPROTOTYPEPROC) (GLint x)",
                                   "GLAPI void APIENTRY glUnnamed (GLint)",
@@ -55,10 +72,10 @@ TEST(EntryPairing, AnEntryPointMissingAHalfOrBrokenIsLeftOutWithOneWarning)
                                   "typedef void (APIENTRYP PFNGLTWICEPROC) (GLint y)",
                                   "GLAPI void APIENTRY glGood (GLint x)",
                                   "typedef void (APIENTRYP PFNGLGOODPROC) (GLint x)",
-                              }),
-                              {}, warnings);
+                          },
+                          {}, warnings);
     EXPECT_EQ(namesOf(block), "glTwice glGood");
-    EXPECT_EQ(block.entries[0].parameters, "(GLint x)");  // the first typedef of the name
+    EXPECT_EQ(block.parameters[0], "(GLint x)");  // the first typedef of the name
     const char* const expected[] = {
         "GL_A: PFNGLTWICEPROC left out: a second typedef of that name",
         "GL_A: glNoTypedef left out: no typedef PFNGLNOTYPEDEFPROC",
@@ -74,13 +91,13 @@ TEST(EntryPairing, AnEntryPointMissingAHalfOrBrokenIsLeftOutWithOneWarning)
 TEST(EntryPairing, SkippedNamesGoSilently)
 {
     std::vector<std::string> warnings;
-    Block block = pairEntries(blockOf({
+    Paired block = pair({
                                   "GLAPI void APIENTRY glBlendColor (GLfloat red)",
                                   "typedef void (APIENTRYP PFNGLBLENDCOLORPROC) (GLfloat red)",
                                   "GLAPI void APIENTRY glKept (GLint x)",
                                   "typedef void (APIENTRYP PFNGLKEPTPROC) (GLint x)",
-                              }),
-                              {"glBlendColor"}, warnings);
+                          },
+                          {"glBlendColor"}, warnings);
     EXPECT_EQ(namesOf(block), "glKept");
     EXPECT_TRUE(warnings.empty());
 }
