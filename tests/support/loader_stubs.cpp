@@ -18,12 +18,23 @@ std::vector<std::string> lines(const std::string& text)
     return result;
 }
 
-std::vector<std::string> argumentNames(const std::string& text)
+// The forwarding call's arguments as written, blanks around each dropped.
+std::vector<std::string> argumentsOf(const std::string& text)
 {
-    std::vector<std::string> names;
-    for (const Parameter& p : parameterList(text))
-        names.push_back(p.type);  // a lone word reads as a type without a name
-    return names;
+    std::vector<std::string> arguments;
+    if (text.find_first_not_of(" \t") == std::string::npos)
+        return arguments;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = text.find(',', start);
+        const std::string argument = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const std::size_t first = argument.find_first_not_of(" \t");
+        const std::size_t last = argument.find_last_not_of(" \t");
+        arguments.push_back(first == std::string::npos ? "" : argument.substr(first, last - first + 1));
+        if (comma == std::string::npos)
+            return arguments;
+        start = comma + 1;
+    }
 }
 
 // Reads the body lines of one stub, from its "{" to its "}".
@@ -48,7 +59,7 @@ std::size_t readBody(const std::vector<std::string>& all, std::size_t i, Stub& s
         } else if (std::regex_match(line, match, forward)) {
             stub.returns = match[1].matched;
             stub.called = match[2];
-            stub.arguments = argumentNames(match[3]);
+            stub.arguments = argumentsOf(match[3]);
         } else {
             stub.strayLines.push_back(line);
         }
