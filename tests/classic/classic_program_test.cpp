@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "classic_layout_check.h"
 #include "classic_run.h"
 #include "program_run.h"
 
@@ -212,9 +213,9 @@ TEST(ClassicProgram, WarningsAreOneLineOfPrintableText)
     EXPECT_EQ(run.out, "#ifndef GL_A\n#define GL_A 1\n#endif\n\n");
 }
 
-// Converting the output again changes nothing, for the fixtures and for
-// every real header found here.
-TEST(ClassicProgram, ConvertingItsOwnOutputChangesNothing)
+// For the fixtures and every real header found here: the output is the
+// classic layout, and converting it again changes nothing.
+TEST(ClassicProgram, OutputIsClassicAndConvertingItAgainChangesNothing)
 {
     std::vector<std::pair<std::string, std::string>> headers = {
         {"todays_glext.h", fixture("todays_glext.h")}, {"todays_wglext.h", fixture("todays_wglext.h")}};
@@ -230,6 +231,8 @@ TEST(ClassicProgram, ConvertingItsOwnOutputChangesNothing)
         std::printf("some real headers are absent: %zu of 11 headers checked\n", headers.size());
     for (const auto& [name, text] : headers) {
         ShellRun once = classic("", text);
+        const Dialect& dialect = name.find("wgl") != std::string::npos ? kWglDialect : kGlDialect;
+        EXPECT_EQ(classicLayoutProblem(once.out, dialect), "") << name;
         ShellRun twice = classic("", once.out);
         EXPECT_EQ(twice.status, 0) << name;
         EXPECT_EQ(twice.err, "") << name;
