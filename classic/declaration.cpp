@@ -24,8 +24,9 @@ bool endsWith(std::string_view text, std::string_view suffix)
 
 bool isOneOf(std::string_view word, std::initializer_list<std::string_view> words)
 {
+    // The first byte rules out nearly every word before a whole comparison.
     for (std::string_view w : words)
-        if (w == word)
+        if (w.size() == word.size() && w[0] == word[0] && w == word)
             return true;
     return false;
 }

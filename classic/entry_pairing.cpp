@@ -4,36 +4,57 @@
 
 namespace {
 
-using Named = std::pair<std::string_view, std::size_t>;
+using Named = PairingScratch::Named;
+
+// FNV-1a: the names share long prefixes (PFNGL...), so they are sorted and
+// searched by a hash first.
+std::uint64_t hashOf(std::string_view name)
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    for (char c : name)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return hash;
+}
+
+bool before(const Named& a, const Named& b)
+{
+    if (a.hash != b.hash)
+        return a.hash < b.hash;
+    if (a.name != b.name)
+        return a.name < b.name;
+    return a.index < b.index;
+}
 
 std::string leftOut(const RawBlock& raw, std::string_view name, std::string_view why)
 {
     return raw.name + ": " + std::string(name) + " left out: " + std::string(why);
 }
 
-// The declarations' names with their indexes, sorted by name and then
+// The declarations' names with their indexes, sorted by hash, name and
 // index, so that a lookup is a binary search and repeats lie together.
 void sortNames(const RawBlock& raw, const std::vector<Declaration>& declarations, std::vector<Named>& sorted)
 {
     sorted.clear();
-    for (std::size_t i = 0; i < declarations.size(); ++i)
-        sorted.emplace_back(spanText(raw.arena, declarations[i].name), i);
-    std::sort(sorted.begin(), sorted.end());
+    for (std::size_t i = 0; i < declarations.size(); ++i) {
+        std::string_view name = spanText(raw.arena, declarations[i].name);
+        sorted.push_back(Named{hashOf(name), name, i});
+    }
+    std::sort(sorted.begin(), sorted.end(), before);
 }
 
 // Flags every declaration whose name an earlier one already has.
 void flagRepeats(const std::vector<Named>& sorted, std::vector<char>& repeated)
 {
     for (std::size_t i = 1; i < sorted.size(); ++i)
-        if (sorted[i].first == sorted[i - 1].first)
-            repeated[sorted[i].second] = 1;
+        if (sorted[i].hash == sorted[i - 1].hash && sorted[i].name == sorted[i - 1].name)
+            repeated[sorted[i].index] = 1;
 }
 
 // The index of the first typedef named name, or npos.
 std::size_t findTypedef(const std::vector<Named>& sorted, std::string_view name)
 {
-    auto found = std::lower_bound(sorted.begin(), sorted.end(), Named{name, 0});
-    return found != sorted.end() && found->first == name ? found->second : std::string_view::npos;
+    auto found = std::lower_bound(sorted.begin(), sorted.end(), Named{hashOf(name), name, 0}, before);
+    return found != sorted.end() && found->name == name ? found->index : std::string_view::npos;
 }
 
 }  // namespace
@@ -65,11 +86,15 @@ void pairEntries(const RawBlock& raw, const NameSet& skip, std::vector<std::stri
         appendPointerTypeName(scratch.typeName, name);
         std::size_t found = findTypedef(scratch.sorted, scratch.typeName);
         const Declaration* pointer = found == std::string_view::npos ? nullptr : &raw.typedefs[found];
-        if (pointer != nullptr)
-            scratch.typedefUsed[found] = 1;
+        // Names that differ only in case share a typedef name; the first takes it.
+        bool taken = pointer != nullptr && scratch.typedefUsed[found] == 2;
+        if (pointer != nullptr && !taken)
+            scratch.typedefUsed[found] = 2;
         if (!skip.empty() && skip.count(std::string(name)))
             continue;
-        if (prototype.problem.size != 0)
+        if (taken)
+            warnings.push_back(leftOut(raw, name, "its typedef " + scratch.typeName + " is an earlier prototype's"));
+        else if (prototype.problem.size != 0)
             warnings.push_back(leftOut(raw, name, spanText(raw.arena, prototype.problem)));
         else if (pointer == nullptr)
             warnings.push_back(leftOut(raw, name, "no typedef " + scratch.typeName));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -21,10 +22,15 @@ using NameSet = std::unordered_set<std::string>;
 
 // Storage reused from block to block.
 struct PairingScratch {
-    std::vector<char> typedefUsed;
+    std::vector<char> typedefUsed;  // per typedef: 0 unused, 1 a repeat (warned about), 2 taken
     std::vector<char> prototypeRepeated;
     std::string typeName;
-    std::vector<std::pair<std::string_view, std::size_t>> sorted;  // typedef names with their index
+    struct Named {
+        std::uint64_t hash;
+        std::string_view name;
+        std::size_t index;
+    };
+    std::vector<Named> sorted;  // names with their index, in hash order
 };
 
 // Pairs each prototype of the block with its typedef by name (PFN + upper

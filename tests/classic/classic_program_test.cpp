@@ -241,3 +241,27 @@ TEST(ClassicProgram, OutputIsClassicAndConvertingItAgainChangesNothing)
 }
 
 }  // namespace
+
+namespace {
+
+// Inputs on which the fuzz target once found a broken property
+// (fuzz/classic_fuzz.cpp), checked for the same properties.
+TEST(ClassicProgram, InputsTheFuzzerFoundKeepTheProperties)
+{
+    int count = 0;
+    for (const auto& file : fs::directory_iterator(FUZZ_FOUND_DIR)) {
+        ++count;
+        std::string name = file.path().filename().string();
+        std::string text = readFile(file.path().string());
+        ShellRun once = classic("", text);
+        EXPECT_EQ(once.status, 0) << name;
+        const Dialect& dialect = once.out.rfind("#ifndef WGL_", 0) == 0 ? kWglDialect : kGlDialect;
+        EXPECT_EQ(classicLayoutProblem(once.out, dialect), "") << name;
+        ShellRun twice = classic("", once.out);
+        EXPECT_EQ(twice.err, "") << name;
+        EXPECT_TRUE(twice.out == once.out) << name << ": " << firstDifference(once.out, twice.out);
+    }
+    EXPECT_GT(count, 0);
+}
+
+}  // namespace

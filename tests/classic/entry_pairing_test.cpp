@@ -45,12 +45,12 @@ TEST(EntryPairing, ByNameInPrototypeOrder)
 {
     std::vector<std::string> warnings;
     Paired block = pair({
-                                  "typedef void (APIENTRYP PFNGLBPROC) (GLint b)",
-                                  "typedef GLint (APIENTRYP PFNGLAPROC) (GLint a)",
-                                  "GLAPI GLint APIENTRY glA (GLint)",
-                                  "GLAPI void APIENTRY glB (GLint)",
-                          },
-                          {}, warnings);
+                            "typedef void (APIENTRYP PFNGLBPROC) (GLint b)",
+                            "typedef GLint (APIENTRYP PFNGLAPROC) (GLint a)",
+                            "GLAPI GLint APIENTRY glA (GLint)",
+                            "GLAPI void APIENTRY glB (GLint)",
+                        },
+                        {}, warnings);
     EXPECT_TRUE(warnings.empty());
     ASSERT_EQ(namesOf(block), "glA glB");
     EXPECT_EQ(block.returnType0, "GLint");
@@ -62,18 +62,19 @@ TEST(EntryPairing, AnEntryPointMissingAHalfOrBrokenIsLeftOutWithOneWarning)
 {
     std::vector<std::string> warnings;
     Paired block = pair({
-                                  "GLAPI void APIENTRY glNoTypedef (GLint x)",
-                                  "typedef void (APIENTRYP PFNGLNOPROTOTYPEPROC) (GLint x)",
-                                  "GLAPI void APIENTRY glUnnamed (GLint)",
-                                  "typedef void (APIENTRYP PFNGLUNNAMEDPROC) (GLint)",
-                                  "GLAPI void APIENTRY glTwice (GLint x)",
-                                  "GLAPI void APIENTRY glTwice (GLint x)",
-                                  "typedef void (APIENTRYP PFNGLTWICEPROC) (GLint x)",
-                                  "typedef void (APIENTRYP PFNGLTWICEPROC) (GLint y)",
-                                  "GLAPI void APIENTRY glGood (GLint x)",
-                                  "typedef void (APIENTRYP PFNGLGOODPROC) (GLint x)",
-                          },
-                          {}, warnings);
+                            "GLAPI void APIENTRY glNoTypedef (GLint x)",
+                            "typedef void (APIENTRYP PFNGLNOPROTOTYPEPROC) (GLint x)",
+                            "GLAPI void APIENTRY glUnnamed (GLint)",
+                            "typedef void (APIENTRYP PFNGLUNNAMEDPROC) (GLint)",
+                            "GLAPI void APIENTRY glTwice (GLint x)",
+                            "GLAPI void APIENTRY glTwice (GLint x)",
+                            "typedef void (APIENTRYP PFNGLTWICEPROC) (GLint x)",
+                            "typedef void (APIENTRYP PFNGLTWICEPROC) (GLint y)",
+                            "GLAPI void APIENTRY glGood (GLint x)",
+                            "typedef void (APIENTRYP PFNGLGOODPROC) (GLint x)",
+                            "GLAPI void APIENTRY glGOOD (GLint x)",  // found by the fuzzer
+                        },
+                        {}, warnings);
     EXPECT_EQ(namesOf(block), "glTwice glGood");
     EXPECT_EQ(block.parameters[0], "(GLint x)");  // the first typedef of the name
     const char* const expected[] = {
@@ -81,6 +82,7 @@ TEST(EntryPairing, AnEntryPointMissingAHalfOrBrokenIsLeftOutWithOneWarning)
         "GL_A: glNoTypedef left out: no typedef PFNGLNOTYPEDEFPROC",
         "GL_A: glUnnamed left out: parameter 1 has no name, so it cannot be forwarded",
         "GL_A: glTwice left out: a second prototype of that name",
+        "GL_A: glGOOD left out: its typedef PFNGLGOODPROC is an earlier prototype's",
         "GL_A: PFNGLNOPROTOTYPEPROC left out: no prototype",
     };
     ASSERT_EQ(warnings.size(), std::size(expected));
@@ -92,12 +94,12 @@ TEST(EntryPairing, SkippedNamesGoSilently)
 {
     std::vector<std::string> warnings;
     Paired block = pair({
-                                  "GLAPI void APIENTRY glBlendColor (GLfloat red)",
-                                  "typedef void (APIENTRYP PFNGLBLENDCOLORPROC) (GLfloat red)",
-                                  "GLAPI void APIENTRY glKept (GLint x)",
-                                  "typedef void (APIENTRYP PFNGLKEPTPROC) (GLint x)",
-                          },
-                          {"glBlendColor"}, warnings);
+                            "GLAPI void APIENTRY glBlendColor (GLfloat red)",
+                            "typedef void (APIENTRYP PFNGLBLENDCOLORPROC) (GLfloat red)",
+                            "GLAPI void APIENTRY glKept (GLint x)",
+                            "typedef void (APIENTRYP PFNGLKEPTPROC) (GLint x)",
+                        },
+                        {"glBlendColor"}, warnings);
     EXPECT_EQ(namesOf(block), "glKept");
     EXPECT_TRUE(warnings.empty());
 }
