@@ -66,8 +66,6 @@ Conversion convert(const std::string& path, const std::string& arguments)
 
 std::string missingFor(const ConvertedHeader& header)
 {
-    if (std::string(QUORVI_CLASSIC).empty())
-        return "quorvi-classic is not built";
     if (header.path.empty() || !fs::exists(header.path))
         return (header.path.empty() ? std::string(header.name) : header.path) + " is not there (" +
                header.absentHint + ")";

@@ -174,8 +174,6 @@ TEST_P(LazyBinding, FailedLookupEndsTheProgramAtTheAssertion)
 
 TEST_P(LazyBinding, EveryReturnShapeOfTodaysHeadersPassesThrough)
 {
-    if (std::string(QUORVI_CLASSIC).empty())
-        GTEST_SKIP() << "quorvi-classic is not built";
     for (const char* header : {"/glext-modern.h", "/wglext-modern.h"})
         if (!fs::exists(std::string(SHARED_HEADERS) + header))
             GTEST_SKIP() << SHARED_HEADERS << header << " is not there: the registry headers are optional";
