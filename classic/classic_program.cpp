@@ -27,7 +27,7 @@ void report(const std::string& message)
     std::fputs(line.c_str(), stderr);
 }
 
-bool readInput(const std::optional<std::string>& path, std::string& text)
+bool readInput(const std::optional<std::string>& path, WholeText& text)
 {
     std::FILE* file = path ? std::fopen(path->c_str(), "r") : stdin;
     bool ok = file != nullptr && readWholeText(file, text);
@@ -111,13 +111,13 @@ int runClassic(const std::vector<std::string>& arguments)
 
     NameSet skip;
     for (const std::string& path : options->skipFiles) {
-        std::string text;
+        WholeText text;
         if (!readInput(path, text))
             return kCannotRead;
-        NameSet declared = functionsDeclaredIn(text);
+        NameSet declared = functionsDeclaredIn(text.view());
         skip.insert(declared.begin(), declared.end());
     }
-    std::string header;
+    WholeText header;
     if (!readInput(options->input, header))
         return kCannotRead;
 
@@ -125,7 +125,7 @@ int runClassic(const std::vector<std::string>& arguments)
     Output output{options->output};
     if (!output.open())
         return cannotWrite(output);
-    Conversion conversion = convertHeader(header, skip, options->list ? OutputKind::List : OutputKind::Classic,
+    Conversion conversion = convertHeader(header.view(), skip, options->list ? OutputKind::List : OutputKind::Classic,
                                           [&](std::string_view piece) { return output.write(piece); });
     bool written = output.close(!conversion.stopped);
     for (const std::string& warning : conversion.warnings)

@@ -1,6 +1,7 @@
 #include "declaration.h"
 
 #include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -69,17 +70,27 @@ std::string joined(Tokens tokens, std::size_t from, std::size_t to)
     return text;
 }
 
-// Writes identifiers and stars: identifiers apart by separator, a star after
-// an identifier by starSeparator, anything after a star glued to it.
+// Writes identifiers and stars: identifiers apart by separator, a star
+// after an identifier apart by it only when blankBeforeStar, anything after
+// a star glued to it. The room is made once, as this runs for every
+// parameter of every typedef.
 void appendTypeText(std::string& out, Tokens tokens, std::size_t from, std::size_t to, char separator,
                     bool blankBeforeStar)
 {
+    std::size_t size = 0;
+    for (std::size_t i = from; i < to; ++i)
+        size += tokens[i].size() + 1;
+    std::size_t start = out.size();
+    out.resize(start + size);
+    char* at = &out[start];
     for (std::size_t i = from; i < to; ++i) {
         bool star = is(tokens[i], '*');
         if (i > from && !is(tokens[i - 1], '*') && (!star || blankBeforeStar))
-            out += separator;
-        out += tokens[i];
+            *at++ = separator;
+        std::memcpy(at, tokens[i].data(), tokens[i].size());
+        at += tokens[i].size();
     }
+    out.resize(static_cast<std::size_t>(at - out.data()));
 }
 
 bool onlyIdentifiersAndStars(Tokens tokens, std::size_t from, std::size_t to)

@@ -84,7 +84,10 @@ void pairEntries(const RawBlock& raw, const NameSet& skip, std::vector<std::stri
         }
         scratch.typeName.clear();
         appendPointerTypeName(scratch.typeName, name);
-        std::size_t found = findTypedef(scratch.sorted, scratch.typeName);
+        // Headers list the typedefs in prototype order: try that place first.
+        bool inPlace = p < raw.typedefs.size() && scratch.typedefUsed[p] != 1 &&
+                       spanText(raw.arena, raw.typedefs[p].name) == scratch.typeName;
+        std::size_t found = inPlace ? p : findTypedef(scratch.sorted, scratch.typeName);
         const Declaration* pointer = found == std::string_view::npos ? nullptr : &raw.typedefs[found];
         // Names that differ only in case share a typedef name; the first takes it.
         bool taken = pointer != nullptr && scratch.typedefUsed[found] == 2;

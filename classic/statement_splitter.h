@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -22,11 +23,42 @@ public:
     }
 
 private:
-    static bool isSpecial(char c)
-    {
-        // ';' '/' '{' '}' in one test: all four lie in 0x2F..0x7D.
-        return c == ';' || c == '/' || c == '{' || c == '}';
-    }
+    // Where each of ';' '/' '{' '}' next stands in a line. One memchr per
+    // byte value is faster than testing every byte; a position is searched
+    // again only once the reading has passed it, so a line costs linear time
+    // however many of them it holds.
+    class Specials {
+    public:
+        explicit Specials(std::string_view line) : line_(line)
+        {
+            for (std::size_t k = 0; k < 4; ++k)
+                next_[k] = find(k, 0);
+        }
+
+        // The first of them at or after from, or the line's size.
+        std::size_t from(std::size_t from)
+        {
+            std::size_t best = line_.size();
+            for (std::size_t k = 0; k < 4; ++k) {
+                if (next_[k] < from)
+                    next_[k] = find(k, from);
+                if (next_[k] < best)
+                    best = next_[k];
+            }
+            return best;
+        }
+
+    private:
+        std::size_t find(std::size_t k, std::size_t from) const
+        {
+            static const char bytes[4] = {';', '/', '{', '}'};
+            const void* found = std::memchr(line_.data() + from, bytes[k], line_.size() - from);
+            return found ? static_cast<std::size_t>(static_cast<const char*>(found) - line_.data()) : line_.size();
+        }
+
+        std::string_view line_;
+        std::size_t next_[4];
+    };
 
     std::string text_;
     bool inComment_ = false;
@@ -37,6 +69,7 @@ void StatementSplitter::addLine(std::string_view line, Take&& take)
 {
     std::size_t i = 0;
     const std::size_t n = line.size();
+    Specials specials(line);
     while (i < n) {
         if (inComment_) {
             std::size_t close = line.find("*/", i);
@@ -48,9 +81,7 @@ void StatementSplitter::addLine(std::string_view line, Take&& take)
         }
         // Most statements are one line without a comment: they are taken
         // from the line itself, and the rest is copied a run at a time.
-        std::size_t special = i;
-        while (special < n && !isSpecial(line[special]))
-            ++special;
+        std::size_t special = specials.from(i);
         if (special == n) {
             text_.append(line.data() + i, n - i);
             break;

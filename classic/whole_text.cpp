@@ -1,30 +1,42 @@
 #include "whole_text.h"
 
 #include <cerrno>
+#include <cstring>
 
 #include <sys/stat.h>
 
 #include "text_mode_reader.h"
 
-bool readWholeText(std::FILE* file, std::string& text)
+namespace {
+
+void reserve(WholeText& text, std::size_t capacity)
+{
+    if (capacity <= text.capacity)
+        return;
+    std::unique_ptr<char[]> bytes(new char[capacity]);
+    if (text.size > 0)
+        std::memcpy(bytes.get(), text.bytes.get(), text.size);
+    text.bytes = std::move(bytes);
+    text.capacity = capacity;
+}
+
+}  // namespace
+
+bool readWholeText(std::FILE* file, WholeText& text)
 {
     TextModeStream stream{file};
-    // Read straight into the string: only the new chunk is cleared each
-    // time, and the string grows geometrically. The chunk grows from small,
-    // so that a short input costs little.
-    std::size_t chunk = 1 << 14;
-    // A file's size, where it has one, saves growing the string step by step.
+    // A file's size, where it has one, gives the buffer at once; otherwise
+    // it doubles from small, so that a short input costs little.
+    std::size_t least = 1 << 14;
     struct stat status;
     if (fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0)
-        text.reserve(text.size() + static_cast<std::size_t>(status.st_size) + (1 << 20));
+        least = static_cast<std::size_t>(status.st_size) + 2;  // room to see the end
+    reserve(text, text.size + least);
     for (;;) {
-        std::size_t used = text.size();
-        if (chunk < (1u << 20) && used >= chunk)
-            chunk *= 2;
-        text.resize(used + chunk);
+        if (text.capacity - text.size < 2)
+            reserve(text, 2 * text.capacity);
         errno = 0;
-        long got = readTextMode(stream, &text[used], chunk);
-        text.resize(used + (got > 0 ? static_cast<std::size_t>(got) : 0));
+        long got = readTextMode(stream, text.bytes.get() + text.size, text.capacity - text.size);
         if (got < 0) {
             if (errno == 0)
                 errno = EIO;
@@ -32,5 +44,6 @@ bool readWholeText(std::FILE* file, std::string& text)
         }
         if (got == 0)
             return true;
+        text.size += static_cast<std::size_t>(got);
     }
 }

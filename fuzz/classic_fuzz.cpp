@@ -29,14 +29,14 @@ namespace {
 // bytes as the program reads them from a file.
 std::string readAsFile(std::string_view bytes)
 {
-    std::string text;
     if (bytes.empty())
-        return text;
+        return "";
+    WholeText text;
     std::FILE* file = fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "r");
     if (file == nullptr || !readWholeText(file, text))
         std::abort();
     std::fclose(file);
-    return text;
+    return std::string(text.view());
 }
 
 struct Converted {
