@@ -6,11 +6,6 @@ namespace block_reading {
 
 namespace {
 
-bool isNameByte(char c)
-{
-    return isIdentifierByte(c);
-}
-
 // The name when line is directive + prefix + name-bytes + ending, exactly.
 bool matchNamedLine(std::string_view line, std::string_view directive, std::string_view prefix,
                     std::string_view ending, std::string_view& name)
@@ -20,7 +15,7 @@ bool matchNamedLine(std::string_view line, std::string_view directive, std::stri
         line.substr(directive.size(), prefix.size()) != prefix)
         return false;
     std::size_t end = head;
-    while (end < line.size() && isNameByte(line[end]))
+    while (end < line.size() && isIdentifierByte(line[end]))
         ++end;
     if (line.substr(end) != ending)
         return false;
@@ -49,7 +44,7 @@ int conditionalStep(std::string_view line, bool& directive)
     while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
         ++i;
     std::size_t start = i;
-    while (i < line.size() && isNameByte(line[i]))
+    while (i < line.size() && isIdentifierByte(line[i]))
         ++i;
     std::string_view word = line.substr(start, i - start);
     if (word == "if" || word == "ifdef" || word == "ifndef")

@@ -36,7 +36,7 @@ void readBlocks(std::string_view text, Take&& take);
 
 // The parts of readBlocks, for its template.
 namespace block_reading {
-// The block name when line and next are a block start for prefix, else "".
+// Whether line and next are a block start for prefix; name is then the block's name.
 bool isBlockStart(std::string_view line, std::string_view next, std::string_view prefix, std::string_view& name);
 // +1 for a line that opens a conditional, -1 for one that closes it, 0 else;
 // directive is set for every preprocessor line.

@@ -7,7 +7,7 @@ const char* const kHelpText =
     "saldringen read. HEADER may be in today's layout or in the classic one; it is\n"
     "standard input when absent or \"-\".\n"
     "\n"
-    "  -o FILE                  write to FILE instead of standard output\n"
+    "  -o FILE                  write to FILE instead of standard output (\"-\")\n"
     "  --skip-declared-in FILE  leave out the entry points that FILE declares as\n"
     "                           functions (for example the system's GL/gl.h);\n"
     "                           may be given more than once\n"

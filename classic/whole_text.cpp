@@ -1,7 +1,7 @@
 #include "whole_text.h"
 
 #include <cerrno>
-#include <cstring>
+#include <cstdlib>
 
 #include <sys/stat.h>
 
@@ -9,15 +9,19 @@
 
 namespace {
 
-void reserve(WholeText& text, std::size_t capacity)
+bool reserve(WholeText& text, std::size_t capacity)
 {
     if (capacity <= text.capacity)
-        return;
-    std::unique_ptr<char[]> bytes(new char[capacity]);
-    if (text.size > 0)
-        std::memcpy(bytes.get(), text.bytes.get(), text.size);
-    text.bytes = std::move(bytes);
+        return true;
+    char* bytes = static_cast<char*>(std::realloc(text.bytes.get(), capacity));
+    if (bytes == nullptr) {
+        errno = ENOMEM;
+        return false;
+    }
+    text.bytes.release();
+    text.bytes.reset(bytes);
     text.capacity = capacity;
+    return true;
 }
 
 }  // namespace
@@ -31,10 +35,11 @@ bool readWholeText(std::FILE* file, WholeText& text)
     struct stat status;
     if (fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0)
         least = static_cast<std::size_t>(status.st_size) + 2;  // room to see the end
-    reserve(text, text.size + least);
+    if (!reserve(text, text.size + least))
+        return false;
     for (;;) {
-        if (text.capacity - text.size < 2)
-            reserve(text, 2 * text.capacity);
+        if (text.capacity - text.size < 2 && !reserve(text, 2 * text.capacity))
+            return false;
         errno = 0;
         long got = readTextMode(stream, text.bytes.get() + text.size, text.capacity - text.size);
         if (got < 0) {
