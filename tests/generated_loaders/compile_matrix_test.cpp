@@ -12,6 +12,7 @@
 
 #include "gl_profile.h"
 #include "program_run.h"
+#include "converted_headers.h"
 #include "real_header_checks.h"
 #include "wgl_profile.h"
 
@@ -104,6 +105,8 @@ bool isGl(const Loader& loader)
 // pointer variable of the same name cannot be declared beside it: on Linux,
 // "everything" leaves these blocks out. Windows' gl.h stops at 1.1, so there
 // the loader is compiled without any wanted list.
+const char* const kSystemGlH = "/usr/include/GL/gl.h";
+
 const std::set<std::string> kDeclaredBySystemGlH = {
     "GL_VERSION_1_2", "GL_VERSION_1_2_DEPRECATED", "GL_VERSION_1_3", "GL_VERSION_1_3_DEPRECATED",
     "GL_ARB_imaging", "GL_ARB_imaging_DEPRECATED", "GL_ARB_multitexture", "GL_ATI_blend_equation_separate",
@@ -128,16 +131,45 @@ std::optional<std::string> wantedListFor(const Row& row, const std::string& head
 // but no windows.h, so the WGL loader gets the project's minimal one there; it
 // needs WIN32, which the real SDL headers take to mean a Windows build, so the
 // minimal SDL.h stands in for them in that case too.
-std::string platformOptions(const Row& row, const std::string& folder)
+std::string platformOptions(const Compiler& compiler, bool gl, const std::string& folder)
 {
-    const bool realSdl = row.compiler->platform == Platform::Linux && isGl(*row.loader);
+    const bool realSdl = compiler.platform == Platform::Linux && gl;
     if (!realSdl)
         fs::copy_file(fs::path(MINIMAL_SDL_DIR) / "SDL.h", fs::path(folder) / "SDL.h");
-    if (row.compiler->platform == Platform::Windows)
+    if (compiler.platform == Platform::Windows)
         return "";
     if (realSdl)
         return "-I'" SDL2_INCLUDE_DIR "'";
     return "-DWIN32 -I'" MINIMAL_WINDOWS_DIR "'";
+}
+
+// Why a compiler's rows cannot run here, or empty when they can.
+std::string missingTools(const Compiler& compiler, bool gl)
+{
+    if (std::string(compiler.command).empty())
+        return std::string(compiler.name) + ": the compiler was not found (Debian: clang, g++-mingw-w64-i686, "
+               "gcc-mingw-w64-i686)";
+    if (compiler.platform == Platform::Linux && gl && std::string(SDL2_INCLUDE_DIR).empty())
+        return "no SDL2 headers (Debian: libsdl2-dev)";
+    if (compiler.platform == Platform::Linux && !fs::exists(kSystemGlH))
+        return "no system GL/gl.h (Debian: libgl-dev)";
+    return "";
+}
+
+// Compiles the generated source in a new folder beside the header it includes
+// (the header as the user has it, whatever the generator read); returns the
+// compiler's messages, empty on success.
+std::string compileLoader(const Compiler& compiler, const ProgramRun& run, const VariantProfile& profile,
+                          const std::string& headerPath, const std::string& includedAs)
+{
+    const fs::path folder = makeScratchDirectory();
+    fs::create_directories(folder / "GL");
+    fs::create_symlink(headerPath, folder / includedAs);
+    writeFile((folder / profile.headerFileName).string(), *run.header);
+    writeFile((folder / profile.sourceFileName).string(), *run.source);
+    const std::string options = std::string(compiler.language) + " -I'" + folder.string() + "' " +
+                                platformOptions(compiler, &profile == &glProfile, folder.string());
+    return compileQuietly(compiler.command, (folder / profile.sourceFileName).string(), options);
 }
 
 class LoaderCompileMatrix : public ::testing::TestWithParam<Row> {};
@@ -145,13 +177,9 @@ class LoaderCompileMatrix : public ::testing::TestWithParam<Row> {};
 TEST_P(LoaderCompileMatrix, CompilesWithoutWarnings)
 {
     const Row& row = GetParam();
-    if (std::string(row.compiler->command).empty())
-        GTEST_SKIP() << row.compiler->name << ": the compiler was not found (Debian: clang, g++-mingw-w64-i686, "
-                     << "gcc-mingw-w64-i686)";
-    if (row.compiler->platform == Platform::Linux && isGl(*row.loader) && std::string(SDL2_INCLUDE_DIR).empty())
-        GTEST_SKIP() << "no SDL2 headers (Debian: libsdl2-dev)";
-    if (row.compiler->platform == Platform::Linux && !fs::exists("/usr/include/GL/gl.h"))
-        GTEST_SKIP() << "no system GL/gl.h (Debian: libgl-dev)";
+    const std::string missing = missingTools(*row.compiler, isGl(*row.loader));
+    if (!missing.empty())
+        GTEST_SKIP() << missing;
     const std::string path = std::string(row.loader->folder) + "/" + row.loader->header + ".h";
     if (!fs::exists(path))
         GTEST_SKIP() << path << " is not there: the registry headers are optional";
@@ -160,18 +188,61 @@ TEST_P(LoaderCompileMatrix, CompilesWithoutWarnings)
     ProgramRun run = runProgram(row.loader->program, {header, wantedListFor(row, header), ""}, *row.loader->profile);
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_TRUE(run.header && run.source);
-
-    const fs::path folder = makeScratchDirectory();
-    fs::create_directories(folder / "GL");
-    fs::create_symlink(path, folder / row.loader->includedAs);
-    writeFile((folder / row.loader->profile->headerFileName).string(), *run.header);
-    writeFile((folder / row.loader->profile->sourceFileName).string(), *run.source);
-    const std::string options = std::string(row.compiler->language) + " -I'" + folder.string() + "' " +
-                                platformOptions(row, folder.string());
-    EXPECT_EQ(compileQuietly(row.compiler->command, (folder / row.loader->profile->sourceFileName).string(), options),
-              "");
+    EXPECT_EQ(compileLoader(*row.compiler, run, *row.loader->profile, path, row.loader->includedAs), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Registry, LoaderCompileMatrix, ::testing::ValuesIn(allRows()), rowName);
+
+// Today's headers and the classic ones through quorvi-classic, every block.
+// On Linux the entry points that the system's gl.h declares as functions are
+// left out with --skip-declared-in; Windows' gl.h stops at 1.1, so the mingw
+// rows take everything.
+struct ConvertedRow {
+    const Compiler* compiler;
+    const ConvertedHeader* header;
+};
+
+void PrintTo(const ConvertedRow& row, std::ostream* out)
+{
+    *out << row.compiler->name << " " << row.header->name;
+}
+
+std::vector<ConvertedRow> convertedRows()
+{
+    std::vector<ConvertedRow> rows;
+    for (const Compiler& compiler : kCompilers)
+        for (const ConvertedHeader& header : convertedHeaders())
+            rows.push_back({&compiler, &header});
+    return rows;
+}
+
+class ConvertedLoaderCompileMatrix : public ::testing::TestWithParam<ConvertedRow> {};
+
+TEST_P(ConvertedLoaderCompileMatrix, CompilesWithoutWarnings)
+{
+    const ConvertedRow& row = GetParam();
+    std::string missing = missingFor(*row.header);
+    if (missing.empty())
+        missing = missingTools(*row.compiler, !row.header->wgl);
+    if (!missing.empty())
+        GTEST_SKIP() << missing;
+
+    const bool skipSystemDeclarations = row.compiler->platform == Platform::Linux && !row.header->wgl;
+    const Conversion classic =
+        convert(row.header->path, skipSystemDeclarations ? std::string("--skip-declared-in '") + kSystemGlH + "'" : "");
+    ASSERT_EQ(classic.status, 0) << classic.warnings;
+    const VariantProfile& profile = profileOf(*row.header);
+    const ProgramRun run = runProgram(generatorOf(*row.header), {classic.output, std::nullopt, ""}, profile);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_TRUE(run.header && run.source);
+    EXPECT_EQ(compileLoader(*row.compiler, run, profile, row.header->path,
+                            row.header->wgl ? "GL/wglext.h" : "GL/glext.h"),
+              "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Converted, ConvertedLoaderCompileMatrix, ::testing::ValuesIn(convertedRows()),
+                         [](const auto& info) {
+                             return std::string(info.param.compiler->name) + "_" + info.param.header->name;
+                         });
 
 }  // namespace

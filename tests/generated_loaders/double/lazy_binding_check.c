@@ -22,11 +22,6 @@ static int failures;
         }                                                                                  \
     } while (0)
 
-static int lastLookupWas(const char *name)
-{
-    return recordedLookupCount > 0 && strcmp(recordedLookups[recordedLookupCount - 1], name) == 0;
-}
-
 static void checkVoidGlEntryPoint(void)
 {
     const PFNGLBINDBUFFERARBPROC stub = glBindBufferARB;

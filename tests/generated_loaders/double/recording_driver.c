@@ -1,20 +1,9 @@
 #include "recording_driver.h"
 
-#include <string.h>
-
 #include "SDL.h"
-
-const char *recordedLookups[RECORDED_LOOKUPS_MAX];
-int recordedLookupCount;
-static const char *refusedName;
 
 struct RecordedCall bindBufferCalls, isBufferCalls, genBuffersCalls, checkFramebufferStatusCalls,
     deleteBufferRegionCalls, saveBufferRegionCalls;
-
-void refuseLookupOf(const char *name)
-{
-    refusedName = name;
-}
 
 void APIENTRY recordingBindBuffer(GLenum target, GLuint buffer)
 {
@@ -66,11 +55,6 @@ BOOL WINAPI recordingSaveBufferRegion(HANDLE region, int x, int y, int width, in
     return x * 1000 + y * 100 + width * 10 + height;
 }
 
-struct NamedFunction {
-    const char *name;
-    void *function;
-};
-
 void *SDL_GL_GetProcAddress(const char *proc)
 {
     const struct NamedFunction known[] = {
@@ -81,14 +65,5 @@ void *SDL_GL_GetProcAddress(const char *proc)
         {"wglDeleteBufferRegionARB", (void *)recordingDeleteBufferRegion},
         {"wglSaveBufferRegionARB", (void *)recordingSaveBufferRegion},
     };
-    size_t i;
-    if (recordedLookupCount < RECORDED_LOOKUPS_MAX)
-        recordedLookups[recordedLookupCount] = proc;
-    recordedLookupCount++;
-    if (refusedName != NULL && strcmp(proc, refusedName) == 0)
-        return NULL;
-    for (i = 0; i < sizeof known / sizeof known[0]; ++i)
-        if (strcmp(proc, known[i].name) == 0)
-            return known[i].function;
-    return NULL;
+    return recordedLookup(proc, known, sizeof known / sizeof known[0]);
 }
