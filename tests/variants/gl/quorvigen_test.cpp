@@ -118,9 +118,6 @@ TEST(Quorvigen, BlockStartsAndSections)
         {"every #endif ends the prototype section", startOf("GL_A") + kPrototypes +
          "GLAPI void APIENTRY glA (GLint);\n#ifdef X\n#endif\nGLAPI void APIENTRY glB (GLint);\n#endif\n", std::nullopt,
          comment("GL_A") + entry("A")},
-        {"only a bare #endif closes the typedef section", startOf("GL_A") + kPrototypes +
-         "GLAPI void APIENTRY glA (GLint);\n" + kPrototypesEnd + "#endif /* comment */\n#endif \n" +
-         "GLAPI void APIENTRY glC (GLint);\n#endif\n", std::nullopt, comment("GL_A") + entry("A")},
         {"a last #endif without a line feed flushes nothing", startOf("GL_A") + kPrototypes +
          "GLAPI void APIENTRY glA (GLint);\n" + kPrototypesEnd + "#endif", std::nullopt, comment("GL_A")},
         {"GLAPI before a tab or a line feed is no prototype", startOf("GL_A") + kPrototypes +
@@ -131,6 +128,9 @@ TEST(Quorvigen, BlockStartsAndSections)
          comment("GL_A") + entry("A")},
         {"an unwanted block's lines are all dropped", block("GL_B", "B") + "#ifdef GL_GLEXT_PROTOTYPES\nGLAPI x y z;\n#endif\n",
          "GL_A", ""},
+        {"a prototype section while a typedef section is still open", startOf("GL_A") + kPrototypes +
+         "GLAPI void APIENTRY glA (GLint);\n" + kPrototypesEnd + "typedef void (APIENTRYP PFNGLAPROC) (GLint x);\n" +
+         "#endif /* GL_A */\n" + block("GL_B", "B"), std::nullopt, comment("GL_A") + comment("GL_B") + entry("A") + entry("B")},
         {"a nested section of a wanted block", startOf("GL_A") + kPrototypes + "GLAPI void APIENTRY glA (GLint);\n" +
          kPrototypes + "GLAPI void APIENTRY glB (GLint);\n" + kPrototypesEnd + "#endif\n" + kPrototypesEnd +
          "#endif\n", std::nullopt, comment("GL_A") + entry("A") + entry("B")},
@@ -196,6 +196,11 @@ TEST(Quorvigen, StubsFollowTheirTypedefs)
          "typedef void (APIENTRYP PFNGLAPROC) (GLint x);\n", "InitA(GLint x)\n{\n\tPFNGLAPROC proc;"
          "\n\tproc = (PFNGLAPROC)_GetProcAddress(\"glA\");\n\tassert(proc != NULL);\n\tglA = proc;\n\tglA(x);\n}\n\n"
          "static void APIENTRY InitB\n"},
+        {"a typedef after a blank line and a comment", "GLAPI void APIENTRY glA (GLint);\n",
+         "\n/* the types */\ntypedef void (APIENTRYP PFNGLAPROC) (GLint x);\n", "static void APIENTRY InitA(GLint x)\n"},
+        {"only a bare #endif closes the typedef section", "GLAPI void APIENTRY glA (GLint);\n",
+         "#endif /* comment */\n#endif \ntypedef void (APIENTRYP PFNGLAPROC) (GLint x);\n"
+         "GLAPI void APIENTRY glC (GLint);\n", "static void APIENTRY InitA(GLint x)\n"},
         {"a two-character name", "GLAPI void APIENTRY gl (GLint);\n", "typedef void (APIENTRYP PFNGLPROC) (GLint x);\n",
          "static void APIENTRY Init(GLint x)\n"},
         {"no blank between ) and ( drops the typedef", "GLAPI void APIENTRY glA (GLint);\n",
@@ -219,6 +224,13 @@ TEST(Quorvigen, StubsFollowTheirTypedefs)
     }
 }
 
+TEST(Quorvigen, EveryBlockPairsItsOwnTypedefs)
+{
+    const std::string source = sourceOf(quorvigen(kTwoBlocks));
+    EXPECT_NE(source.find("static void APIENTRY InitA(GLint x)\n"), std::string::npos) << source;
+    EXPECT_NE(source.find("static void APIENTRY InitB(GLint x)\n"), std::string::npos) << source;
+}
+
 TEST(Quorvigen, ShortNameIsSkippedWithAWarning)
 {
     const ProgramRun run = quorvigen(startOf("GL_VERSION_3_0") + kPrototypes +
@@ -231,6 +243,12 @@ TEST(Quorvigen, ShortNameIsSkippedWithAWarning)
                           "name shorter than 2 characters\n");
     EXPECT_EQ(declarations(run), comment("GL_VERSION_3_0") + entry("A"));
     EXPECT_NE(sourceOf(run).find("InitA(GLint x)"), std::string::npos) << "the typedefs stay paired by position";
+
+    const ProgramRun odd = quorvigen(startOf("GL_A") + kPrototypes + "GLAPI a\t\x7F\x80\xFF\\ b * APIENTRY glA (GLint);\n" +
+                                     kPrototypesEnd + "#endif\n");
+    EXPECT_EQ(odd.errors, "quorvigen: warning: skipped entry point \"a\\x09\\x7F\\x80\\xFF\\x5C b *\" in GL_A: "
+                          "name shorter than 2 characters\n")
+        << "control, DEL, high bytes and the backslash are escaped";
 }
 
 TEST(Quorvigen, ArgumentsChangeNothing)
