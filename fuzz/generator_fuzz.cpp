@@ -56,9 +56,11 @@ bool operator==(const Outputs& a, const Outputs& b)
 const Inputs* currentInputs = nullptr;
 Outputs* currentOutputs = nullptr;
 
+std::FILE* realStandardError = nullptr;  // stderr is quietened; the report still goes here
+
 [[noreturn]] void broken(const char* property)
 {
-    std::fprintf(stderr, "\n*** property broken: %s\n", property);
+    std::fprintf(realStandardError, "\n*** property broken: %s\n", property);
     std::abort();
 }
 
@@ -177,6 +179,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     // The programs' warnings would flood the log; the sanitizers and libFuzzer
     // write to descriptor 2 directly and are still seen.
+    realStandardError = stderr;
     if (std::FILE* quiet = __real_fopen("/dev/null", "w"))
         stderr = quiet;
     return 0;
