@@ -186,8 +186,12 @@ TEST(Quorvigen, StubsFollowTheirTypedefs)
     const StubCase cases[] = {
         {"a void return forwards without return", "GLAPI void APIENTRY glA (GLint);\n",
          "typedef void (APIENTRYP PFNGLAPROC) (GLint x);\n", "\tglA = proc;\n\tglA(x);\n}"},
-        {"void glued to a star is void", "GLAPI void* APIENTRY glA (GLint);\n",
-         "typedef void* (APIENTRYP PFNGLAPROC) (GLint x);\n", "static void* APIENTRY InitA(GLint x)\n{"},
+        {"void glued to a star is void: only the first four characters count", "GLAPI void* APIENTRY glA (GLint);\n",
+         "typedef void* (APIENTRYP PFNGLAPROC) (GLint x);\n",
+         "static void* APIENTRY InitA(GLint x)\n{\n\tPFNGLAPROC proc;\n\tproc = (PFNGLAPROC)_GetProcAddress(\"glA\");\n"
+         "\tassert(proc != NULL);\n\tglA = proc;\n\tglA(x);\n}"},
+        {"Void returns: the word is matched with its case", "GLAPI Void APIENTRY glA (GLint);\n",
+         "typedef Void (APIENTRYP PFNGLAPROC) (GLint x);\n", "\treturn glA(x);\n}"},
         {"GLvoid* returns", "GLAPI GLvoid* APIENTRY glA (GLint);\n",
          "typedef GLvoid* (APIENTRYP PFNGLAPROC) (GLint x);\n", "\treturn glA(x);\n}"},
         {"no typedef: bare head line, empty call", "GLAPI void APIENTRY glA (GLint);\n", "",
