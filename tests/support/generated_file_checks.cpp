@@ -1,8 +1,9 @@
 #include "generated_file_checks.h"
 
+#include <algorithm>
 #include <initializer_list>
-#include <map>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -58,8 +59,22 @@ bool isConcatenation(std::string_view text, std::string_view head, std::string_v
     return text.size() == head.size() + tail.size() && startsWith(text, head) && endsWith(text, tail);
 }
 
-// The counts view the checked text, which outlives them; nothing is copied.
-using NameCounts = std::map<std::string_view, std::size_t>;
+// Each name as often as it occurs, sorted once filled. The names view the
+// checked text, which outlives them; nothing is copied, and a vector costs a
+// few allocations where a map costs one per name.
+using NameCounts = std::vector<std::string_view>;
+
+NameCounts& sorted(NameCounts& names)
+{
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::size_t countOf(const NameCounts& names, std::string_view name)
+{
+    const auto [first, last] = std::equal_range(names.begin(), names.end(), name);
+    return static_cast<std::size_t>(last - first);
+}
 
 // The lines of text, each without its line feed.
 template <typename Visit>
@@ -103,9 +118,9 @@ NameCounts declaredNames(std::string_view header, std::size_t prefixLength)
         std::string_view rest = line.substr(kLead.size());  // "<type> <name>;"
         std::string_view name = pointerName(rest, ";", prefixLength);
         if (!name.empty() && rest.find(';') == rest.size() - 1)
-            ++names[name];
+            names.push_back(name);
     });
-    return names;
+    return sorted(names);
 }
 
 // Names defined by "<type> <name> = Init<name without prefix>;" lines.
@@ -115,9 +130,9 @@ NameCounts definedNames(std::string_view source, std::size_t prefixLength)
     forEachLine(source, [&](std::string_view line) {
         std::string_view name = pointerName(line, " = Init", prefixLength);
         if (!name.empty() && isConcatenation(line.substr(line.find(" = Init") + 7), name.substr(prefixLength), ";"))
-            ++names[name];
+            names.push_back(name);
     });
-    return names;
+    return sorted(names);
 }
 
 // Names bound by a stub: "\tproc = (<type>)_GetProcAddress(\"<name>\");",
@@ -140,9 +155,9 @@ NameCounts boundNames(std::string_view source, std::size_t prefixLength)
         std::string_view store = source.substr(nameEnd + kAssert.size(), name.size() + 8);
         if (isIdentifier(name) && name.size() >= prefixLength && isPointerTypeOf(type, name) &&
             isConcatenation(store, name, " = proc;"))
-            ++names[name];
+            names.push_back(name);
     }
-    return names;
+    return sorted(names);
 }
 
 }  // namespace
@@ -161,12 +176,12 @@ bool everyPointerHasOneStubAndOneDefinition(std::string_view header, std::string
     const NameCounts declared = declaredNames(header, prefix);
     const NameCounts bound = boundNames(source, prefix);
     const NameCounts defined = definedNames(source, prefix);
-    for (const auto& [name, count] : declared) {
-        auto stubs = bound.find(name);
-        auto definitions = defined.find(name);
-        if (stubs == bound.end() || stubs->second != count || definitions == defined.end() ||
-            definitions->second != count)
+    for (auto first = declared.begin(); first != declared.end();) {
+        const auto last = std::upper_bound(first, declared.end(), *first);
+        const std::size_t count = static_cast<std::size_t>(last - first);
+        if (countOf(bound, *first) != count || countOf(defined, *first) != count)
             return false;
+        first = last;
     }
     return true;
 }
