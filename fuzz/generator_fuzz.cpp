@@ -119,6 +119,8 @@ std::FILE* openDuringRun(std::string_view path, const char* mode)
 // libFuzzer's malloc and free counts only part on a real leak.
 void run(const Inputs& inputs, Outputs& outputs)
 {
+    outputs.header.clear();  // a file the run does not write stays empty
+    outputs.source.clear();
     resetProgramState();
     std::FILE* const realStandardInput = stdin;
     stdin = readStream(inputs.standardInput, Role::StandardInput);
