@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -157,6 +158,15 @@ const std::string& withTrailer(std::string_view text, std::string_view trailer, 
     return out.append(text).append(1, '\x1A').append(trailer);
 }
 
+// What text holds between the head parts and tail, which it is known to have.
+std::string_view between(std::string_view text, std::initializer_list<std::string_view> head, std::string_view tail)
+{
+    std::size_t begin = 0;
+    for (std::string_view part : head)
+        begin += part.size();
+    return text.substr(begin, text.size() - begin - tail.size());
+}
+
 Inputs split(const std::uint8_t* data, std::size_t size)
 {
     const char* bytes = reinterpret_cast<const char*>(data);
@@ -201,7 +211,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         broken("exit status 0");
     if (!framesAreIntact(plain.header, plain.source, profile))
         broken("files start and end with their frames");
-    if (!everyPointerHasOneStubAndOneDefinition(plain.header, plain.source, profile))
+    // The frames were just found intact and hold no line that the pointer
+    // check counts, so it reads the generated bodies only: on small inputs
+    // the frames were most of its work.
+    const VariantProfile& p = profile;
+    const std::string_view headerBody = between(plain.header, {p.bannerText, p.separatorText, p.noticeText,
+                                                               p.headerFrameOpen}, p.headerFrameClose);
+    const std::string_view sourceBody = between(plain.source, {p.bannerText, p.separatorText, p.noticeText,
+                                                               p.sourceFrameOpen}, p.sourceFrameClose);
+    if (!everyPointerHasOneStubAndOneDefinition(headerBody, sourceBody, profile))
         broken("every declared pointer has one stub and one definition");
 
     Inputs crLf{std::nullopt, withCrLf(inputs.standardInput, changedInput)};
