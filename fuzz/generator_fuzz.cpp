@@ -8,14 +8,18 @@
 //
 // Input layout: byte 0 is L. L == 0: no extspec.txt; otherwise extspec.txt
 // holds the next L - 1 bytes. The rest is standard input.
-#include <sys/mman.h>
-#include <unistd.h>
-
+//
+// The files live in memory. The target is linked with -Wl,--wrap=fopen, so
+// the driver's fopen calls for extspec.txt and the two outputs come to
+// __wrap_fopen, which serves them as memory streams; standard input is a
+// memory stream too. A run makes no system call for its files: on disk, file
+// creation and removal took most of the time.
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,99 +30,141 @@
 #include "scanner_input.h"
 #include FUZZ_PROFILE_HEADER
 
+extern "C" std::FILE* __real_fopen(const char* path, const char* mode);
+extern "C" std::FILE* __wrap_fopen(const char* path, const char* mode);
+
 namespace {
 
 const VariantProfile& profile = FUZZ_PROFILE;
 
 struct Inputs {
-    std::optional<std::string> wantedList;
-    std::string standardInput;
+    std::optional<std::string_view> wantedList;
+    std::string_view standardInput;
 };
 
 struct Outputs {
-    int status;
+    int status = -1;
     std::string header;
     std::string source;
-    bool operator==(const Outputs& other) const
-    {
-        return status == other.status && header == other.header && source == other.source;
-    }
 };
 
-int standardInputFile = -1;  // a memory file that stays on descriptor 0
-
-void putFile(const char* name, const std::optional<std::string>& bytes)
+bool operator==(const Outputs& a, const Outputs& b)
 {
-    std::remove(name);
-    if (!bytes)
-        return;
-    std::FILE* file = std::fopen(name, "wb");
-    if (!file || std::fwrite(bytes->data(), 1, bytes->size(), file) != bytes->size() || std::fclose(file) != 0)
-        std::abort();
+    return a.status == b.status && a.header == b.header && a.source == b.source;
 }
 
-std::string takeFile(std::string_view name)
-{
-    const std::string path(name);
-    std::string bytes;
-    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
-        char buffer[65536];
-        std::size_t got;
-        while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-            bytes.append(buffer, got);
-        std::fclose(file);
-    }
-    std::remove(path.c_str());
-    return bytes;
-}
+// What __wrap_fopen serves during the run in progress.
+const Inputs* currentInputs = nullptr;
+Outputs* currentOutputs = nullptr;
 
-void setStandardInput(const std::string& bytes)
-{
-    if (::ftruncate(standardInputFile, 0) != 0 ||
-        ::pwrite(standardInputFile, bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size()))
-        std::abort();
-    std::rewind(stdin);  // drops stdio's buffer and end flag, back to offset 0
-}
-
-// A run as the program makes it, from the initial program state.
-Outputs run(const Inputs& inputs)
-{
-    resetProgramState();
-    resetScanner();
-    putFile("extspec.txt", inputs.wantedList);
-    setStandardInput(inputs.standardInput);
-    const int status = runGenerator(profile, scanHeader);
-    return {status, takeFile(profile.headerFileName), takeFile(profile.sourceFileName)};
-}
-
-// Every LF that has no CR before it gets one.
-std::string withCrLf(std::string_view text)
-{
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
-            out += '\r';
-        out += text[i];
-    }
-    return out;
-}
-
-std::optional<std::string> map(const std::optional<std::string>& text, std::string (*change)(std::string_view))
-{
-    return text ? std::optional<std::string>(change(*text)) : std::nullopt;
-}
-
-std::string trailer;  // what is put after a Ctrl-Z: the whole fuzz input
-
-std::string withTrailer(std::string_view text)
-{
-    return std::string(text) + '\x1A' + trailer;
-}
+std::FILE* realStandardError = nullptr;  // stderr is quietened; the report still goes here
 
 [[noreturn]] void broken(const char* property)
 {
-    std::fprintf(stderr, "\n*** property broken: %s\n", property);
+    std::fprintf(realStandardError, "\n*** property broken: %s\n", property);
     std::abort();
+}
+
+// Each stream gets a stdio buffer of its own that lives as long as the
+// process: stdio would allocate one per stream, and a fresh allocation under
+// AddressSanitizer costs far more than the stream's whole work.
+enum class Role { StandardInput, WantedList, Header, Source };
+
+std::FILE* withBuffer(std::FILE* stream, Role role)
+{
+    constexpr std::size_t kBufferSize = 16384;
+    static char buffers[4][kBufferSize];
+    if (!stream || ::setvbuf(stream, buffers[static_cast<int>(role)], _IOFBF, kBufferSize) != 0)
+        std::abort();
+    return stream;
+}
+
+std::FILE* readStream(std::string_view bytes, Role role)
+{
+    // fmemopen only reads in "r" mode; the buffer is never written.
+    return withBuffer(::fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "r"), role);
+}
+
+// A write-only stream that appends to text. The strings of the outputs are
+// kept from one input to the next, so that after the first few inputs a run
+// allocates nothing for its files.
+std::FILE* writeStream(std::string& text, Role role)
+{
+    text.clear();
+    cookie_io_functions_t functions{};
+    functions.write = [](void* cookie, const char* bytes, std::size_t size) -> ssize_t {
+        static_cast<std::string*>(cookie)->append(bytes, size);
+        return static_cast<ssize_t>(size);
+    };
+    return withBuffer(::fopencookie(&text, "w", functions), role);
+}
+
+std::FILE* openDuringRun(std::string_view path, const char* mode)
+{
+    if (path == "extspec.txt" && mode[0] == 'r') {
+        if (!currentInputs->wantedList) {
+            errno = ENOENT;
+            return nullptr;
+        }
+        return readStream(*currentInputs->wantedList, Role::WantedList);
+    }
+    if (path == profile.headerFileName && mode[0] == 'w')
+        return writeStream(currentOutputs->header, Role::Header);
+    if (path == profile.sourceFileName && mode[0] == 'w')
+        return writeStream(currentOutputs->source, Role::Source);
+    broken("a run opens only extspec.txt and its two outputs");
+}
+
+// A run as the program makes it, from the initial program state. The state
+// is put back afterwards too, so that a run frees what it allocated and
+// libFuzzer's malloc and free counts only part on a real leak.
+void run(const Inputs& inputs, Outputs& outputs)
+{
+    outputs.header.clear();  // a file the run does not write stays empty
+    outputs.source.clear();
+    resetProgramState();
+    std::FILE* const realStandardInput = stdin;
+    stdin = readStream(inputs.standardInput, Role::StandardInput);
+    resetScanner();  // takes the standard input stream
+    currentInputs = &inputs;
+    currentOutputs = &outputs;
+    outputs.status = runGenerator(profile, scanHeader);
+    currentInputs = nullptr;
+    currentOutputs = nullptr;
+    std::fclose(stdin);
+    stdin = realStandardInput;
+    resetScanner();
+    resetProgramState();
+}
+
+// text with a CR put before every LF that has none, in out.
+const std::string& withCrLf(std::string_view text, std::string& out)
+{
+    out.clear();
+    std::size_t from = 0;
+    for (std::size_t lf = text.find('\n'); lf != std::string_view::npos; lf = text.find('\n', lf + 1)) {
+        out.append(text, from, lf - from);
+        if (lf == 0 || text[lf - 1] != '\r')
+            out += '\r';
+        from = lf;
+    }
+    return out.append(text, from);
+}
+
+// text, a Ctrl-Z and trailer, in out.
+const std::string& withTrailer(std::string_view text, std::string_view trailer, std::string& out)
+{
+    out.clear();
+    return out.append(text).append(1, '\x1A').append(trailer);
+}
+
+// What text holds between the head parts and tail, which it is known to have.
+std::string_view between(std::string_view text, std::initializer_list<std::string_view> head, std::string_view tail)
+{
+    std::size_t begin = 0;
+    for (std::string_view part : head)
+        begin += part.size();
+    return text.substr(begin, text.size() - begin - tail.size());
 }
 
 Inputs split(const std::uint8_t* data, std::size_t size)
@@ -129,44 +175,67 @@ Inputs split(const std::uint8_t* data, std::size_t size)
     std::size_t listLength = data[0] == 0 ? 0 : std::min<std::size_t>(data[0] - 1u, size - 1);
     Inputs inputs;
     if (data[0] != 0)
-        inputs.wantedList = std::string(bytes + 1, listLength);
-    inputs.standardInput.assign(bytes + 1 + listLength, size - 1 - listLength);
+        inputs.wantedList = std::string_view(bytes + 1, listLength);
+    inputs.standardInput = std::string_view(bytes + 1 + listLength, size - 1 - listLength);
     return inputs;
 }
 
 }  // namespace
 
+extern "C" std::FILE* __wrap_fopen(const char* path, const char* mode)
+{
+    return currentInputs ? openDuringRun(path, mode) : __real_fopen(path, mode);
+}
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    char directory[] = "/tmp/quorvi-fuzz-XXXXXX";
-    if (!::mkdtemp(directory) || ::chdir(directory) != 0)
-        std::abort();
-    standardInputFile = ::memfd_create("standard-input", 0);
-    if (standardInputFile < 0 || ::dup2(standardInputFile, 0) < 0)
-        std::abort();
     // The programs' warnings would flood the log; the sanitizers and libFuzzer
     // write to descriptor 2 directly and are still seen.
-    if (std::FILE* quiet = std::fopen("/dev/null", "w"))
+    realStandardError = stderr;
+    if (std::FILE* quiet = __real_fopen("/dev/null", "w"))
         stderr = quiet;
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // Kept from one input to the next, like the outputs' strings.
+    static std::string changedList;
+    static std::string changedInput;
+    static Outputs plain;
+    static Outputs changed;
+
     const Inputs inputs = split(data, size);
-    const Outputs plain = run(inputs);
+    run(inputs, plain);
     if (plain.status != 0)
         broken("exit status 0");
     if (!framesAreIntact(plain.header, plain.source, profile))
         broken("files start and end with their frames");
-    if (!everyPointerHasOneStubAndOneDefinition(plain.header, plain.source, profile))
+    // The frames were just found intact and hold no line that the pointer
+    // check counts, so it reads the generated bodies only: on small inputs
+    // the frames were most of its work.
+    const VariantProfile& p = profile;
+    const std::string_view headerBody = between(plain.header, {p.bannerText, p.separatorText, p.noticeText,
+                                                               p.headerFrameOpen}, p.headerFrameClose);
+    const std::string_view sourceBody = between(plain.source, {p.bannerText, p.separatorText, p.noticeText,
+                                                               p.sourceFrameOpen}, p.sourceFrameClose);
+    if (!everyPointerHasOneStubAndOneDefinition(headerBody, sourceBody, profile))
         broken("every declared pointer has one stub and one definition");
 
-    if (!(run({map(inputs.wantedList, withCrLf), withCrLf(inputs.standardInput)}) == plain))
+    Inputs crLf{std::nullopt, withCrLf(inputs.standardInput, changedInput)};
+    if (inputs.wantedList)
+        crLf.wantedList = withCrLf(*inputs.wantedList, changedList);
+    run(crLf, changed);
+    if (!(changed == plain))
         broken("CR LF line ends read as LF");
 
-    trailer.assign(reinterpret_cast<const char*>(data), size);
-    if (!(run({map(inputs.wantedList, withTrailer), withTrailer(inputs.standardInput)}) == plain))
+    // After a Ctrl-Z comes the whole fuzz input.
+    const std::string_view trailer(reinterpret_cast<const char*>(data), size);
+    Inputs trailed{std::nullopt, withTrailer(inputs.standardInput, trailer, changedInput)};
+    if (inputs.wantedList)
+        trailed.wantedList = withTrailer(*inputs.wantedList, trailer, changedList);
+    run(trailed, changed);
+    if (!(changed == plain))
         broken("nothing after Ctrl-Z counts");
     return 0;
 }

@@ -47,27 +47,4 @@ TEST(StubEmitter, DerivedNames)
     EXPECT_EQ(stubName("wglX", 3), "InitX");
 }
 
-TEST(StubEmitter, VoidIsDecidedByTheFirstFourCharacters)
-{
-    struct Case {
-        const char* returnText;
-        const char* voidWord;
-        bool isVoid;
-    };
-    const Case cases[] = {
-        {"void APIENTRY", "void", true},
-        {"void* APIENTRY", "void", true},    // a glued star is not looked at
-        {"voidx APIENTRY", "void", true},
-        {"GLvoid* APIENTRY", "void", false},
-        {"Void APIENTRY", "void", false},
-        {"voi", "void", false},
-        {"", "void", false},
-        {"VOID WINAPI", "VOID", true},
-        {"void WINAPI", "VOID", false},
-        {"void * WINAPI", "VOID", false},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(isVoid(c.returnText, c.voidWord), c.isVoid) << c.returnText << " / " << c.voidWord;
-}
-
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "generated_file_checks.h"
 #include "program_run.h"
+#include "text_difference.h"
 #include GOLDEN_PROFILE_HEADER
 
 namespace {
@@ -146,7 +147,8 @@ TEST(BadInput, LinesOfAHundredThousandCharacters)
     const ProgramRun longName = generate(blockStart("Long") + kSection + prototype("Long" + longText) + kSectionEnd +
                                          typedefLine("Long" + longText, "(int " + longText + ")") + "#endif\n");
     expectSoundRun(longName, "long name and parameter");
-    EXPECT_EQ(declarationsOf(longName, profile), "\n/* " HARDENING_BLOCK_PREFIX "Long */\n" + declaration("Long" + longText));
+    EXPECT_TRUE(sameText(declarationsOf(longName, profile),
+                         "\n/* " HARDENING_BLOCK_PREFIX "Long */\n" + declaration("Long" + longText)));
     EXPECT_NE(longName.source.value_or("").find("(" + longText + ");\n}"), std::string::npos);
 }
 
@@ -257,7 +259,7 @@ TEST(BadInput, AHundredThousandPrototypesAndTenTypedefs)
     }
     const ProgramRun run = generate(blockStart("Many") + kSection + prototypes + kSectionEnd + typedefs + "#endif\n");
     expectSoundRun(run, "many prototypes");
-    EXPECT_EQ(declarationsOf(run, profile), declarations);
+    EXPECT_TRUE(sameText(declarationsOf(run, profile), declarations));
     const std::string& source = run.source.value_or("");
     EXPECT_NE(source.find(" InitF9(int value)\n"), std::string::npos);
     EXPECT_NE(source.find(" InitF10\n{"), std::string::npos) << "an entry point without a typedef has no parameters";

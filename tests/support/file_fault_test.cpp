@@ -119,6 +119,9 @@ TEST(FileFaults, WantedListThatCannotBeReadTouchesNoOutput)
         {"a directory", [](const std::string& path, std::string&) { return fs::create_directory(path); },
          "Is a directory"},
         {"unreadable", makeUnreadable, nullptr},
+        // Any failure to open, not only a missing file, is a failure for root too.
+        {"a link to itself", [](const std::string& path, std::string&) { fs::create_symlink("extspec.txt", path); return true; },
+         "Too many levels of symbolic links"},
     };
     for (const Case& c : cases) {
         const std::string dir = makeScratchDirectory();

@@ -1,7 +1,9 @@
 #include "generated_file_checks.h"
 
-#include <map>
+#include <algorithm>
+#include <initializer_list>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -15,9 +17,16 @@ bool endsWith(std::string_view text, std::string_view tail)
     return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
 }
 
-bool isFramed(std::string_view text, const std::string& head, std::string_view tail)
+// text is the head parts one after the other, anything, then tail.
+bool isFramed(std::string_view text, std::initializer_list<std::string_view> head, std::string_view tail)
 {
-    return text.size() >= head.size() + tail.size() && startsWith(text, head) && endsWith(text, tail);
+    std::size_t at = 0;
+    for (std::string_view part : head) {
+        if (text.substr(at, part.size()) != part)
+            return false;
+        at += part.size();
+    }
+    return text.size() >= at + tail.size() && endsWith(text, tail);
 }
 
 bool isIdentifier(std::string_view name)
@@ -29,15 +38,43 @@ bool isIdentifier(std::string_view name)
     return !name.empty();
 }
 
-std::string pointerType(std::string_view name)
+// type is "PFN<name in upper case>PROC" (ASCII letters only are raised).
+bool isPointerTypeOf(std::string_view type, std::string_view name)
 {
-    std::string type = "PFN";
-    for (char c : name)
-        type += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-    return type + "PROC";
+    constexpr std::string_view kHead = "PFN";
+    constexpr std::string_view kTail = "PROC";
+    if (type.size() != kHead.size() + name.size() + kTail.size() || !startsWith(type, kHead) || !endsWith(type, kTail))
+        return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        if (type[kHead.size() + i] != ((c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c))
+            return false;
+    }
+    return true;
 }
 
-using NameCounts = std::map<std::string, std::size_t, std::less<>>;
+// text is head followed by tail.
+bool isConcatenation(std::string_view text, std::string_view head, std::string_view tail)
+{
+    return text.size() == head.size() + tail.size() && startsWith(text, head) && endsWith(text, tail);
+}
+
+// Each name as often as it occurs, sorted once filled. The names view the
+// checked text, which outlives them; nothing is copied, and a vector costs a
+// few allocations where a map costs one per name.
+using NameCounts = std::vector<std::string_view>;
+
+NameCounts& sorted(NameCounts& names)
+{
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::size_t countOf(const NameCounts& names, std::string_view name)
+{
+    const auto [first, last] = std::equal_range(names.begin(), names.end(), name);
+    return static_cast<std::size_t>(last - first);
+}
 
 // The lines of text, each without its line feed.
 template <typename Visit>
@@ -57,12 +94,15 @@ void forEachLine(std::string_view text, Visit visit)
 // identifier and type its pointer type, or "" when the line is not one.
 std::string_view pointerName(std::string_view line, std::string_view middle, std::size_t prefixLength)
 {
+    // Most lines of a source are stub lines; a pointer type starts with "PFN".
+    if (line.size() < 3 || line[0] != 'P' || line[1] != 'F' || line[2] != 'N')
+        return {};
     std::size_t blank = line.find(' ');
     std::size_t nameEnd = blank == std::string_view::npos ? blank : line.find(middle, blank + 1);
     if (nameEnd == std::string_view::npos)
         return {};
     std::string_view name = line.substr(blank + 1, nameEnd - blank - 1);
-    if (!isIdentifier(name) || name.size() < prefixLength || line.substr(0, blank) != pointerType(name))
+    if (!isIdentifier(name) || name.size() < prefixLength || !isPointerTypeOf(line.substr(0, blank), name))
         return {};
     return name;
 }
@@ -78,9 +118,9 @@ NameCounts declaredNames(std::string_view header, std::size_t prefixLength)
         std::string_view rest = line.substr(kLead.size());  // "<type> <name>;"
         std::string_view name = pointerName(rest, ";", prefixLength);
         if (!name.empty() && rest.find(';') == rest.size() - 1)
-            ++names[std::string(name)];
+            names.push_back(name);
     });
-    return names;
+    return sorted(names);
 }
 
 // Names defined by "<type> <name> = Init<name without prefix>;" lines.
@@ -89,10 +129,10 @@ NameCounts definedNames(std::string_view source, std::size_t prefixLength)
     NameCounts names;
     forEachLine(source, [&](std::string_view line) {
         std::string_view name = pointerName(line, " = Init", prefixLength);
-        if (!name.empty() && line.substr(line.find(" = Init") + 7) == std::string(name.substr(prefixLength)) + ";")
-            ++names[std::string(name)];
+        if (!name.empty() && isConcatenation(line.substr(line.find(" = Init") + 7), name.substr(prefixLength), ";"))
+            names.push_back(name);
     });
-    return names;
+    return sorted(names);
 }
 
 // Names bound by a stub: "\tproc = (<type>)_GetProcAddress(\"<name>\");",
@@ -113,36 +153,35 @@ NameCounts boundNames(std::string_view source, std::size_t prefixLength)
         std::string_view name = source.substr(nameBegin, nameEnd - nameBegin);
         std::string_view type = source.substr(typeBegin, typeEnd - typeBegin);
         std::string_view store = source.substr(nameEnd + kAssert.size(), name.size() + 8);
-        if (isIdentifier(name) && name.size() >= prefixLength && type == pointerType(name) &&
-            store == std::string(name) + " = proc;")
-            ++names[std::string(name)];
+        if (isIdentifier(name) && name.size() >= prefixLength && isPointerTypeOf(type, name) &&
+            isConcatenation(store, name, " = proc;"))
+            names.push_back(name);
     }
-    return names;
+    return sorted(names);
 }
 
 }  // namespace
 
-bool framesAreIntact(const std::string& header, const std::string& source, const VariantProfile& profile)
+bool framesAreIntact(std::string_view header, std::string_view source, const VariantProfile& profile)
 {
-    const std::string leading =
-        std::string(profile.bannerText) + std::string(profile.separatorText) + std::string(profile.noticeText);
-    return isFramed(header, leading + std::string(profile.headerFrameOpen), profile.headerFrameClose) &&
-           isFramed(source, leading + std::string(profile.sourceFrameOpen), profile.sourceFrameClose);
+    const VariantProfile& p = profile;
+    return isFramed(header, {p.bannerText, p.separatorText, p.noticeText, p.headerFrameOpen}, p.headerFrameClose) &&
+           isFramed(source, {p.bannerText, p.separatorText, p.noticeText, p.sourceFrameOpen}, p.sourceFrameClose);
 }
 
-bool everyPointerHasOneStubAndOneDefinition(const std::string& header, const std::string& source,
+bool everyPointerHasOneStubAndOneDefinition(std::string_view header, std::string_view source,
                                             const VariantProfile& profile)
 {
     const std::size_t prefix = profile.namePrefixLength;
     const NameCounts declared = declaredNames(header, prefix);
     const NameCounts bound = boundNames(source, prefix);
     const NameCounts defined = definedNames(source, prefix);
-    for (const auto& [name, count] : declared) {
-        auto stubs = bound.find(name);
-        auto definitions = defined.find(name);
-        if (stubs == bound.end() || stubs->second != count || definitions == defined.end() ||
-            definitions->second != count)
+    for (auto first = declared.begin(); first != declared.end();) {
+        const auto last = std::upper_bound(first, declared.end(), *first);
+        const std::size_t count = static_cast<std::size_t>(last - first);
+        if (countOf(bound, *first) != count || countOf(defined, *first) != count)
             return false;
+        first = last;
     }
     return true;
 }

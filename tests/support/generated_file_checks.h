@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "variant_profile.h"
 
@@ -8,10 +8,10 @@
 
 // Both files start with their leading texts and frame opening and end with
 // their frame closing.
-bool framesAreIntact(const std::string& header, const std::string& source, const VariantProfile& profile);
+bool framesAreIntact(std::string_view header, std::string_view source, const VariantProfile& profile);
 
 // Each "extern <type> <name>;" line of the header whose name is an identifier
 // has, in the source, one stub that binds the name and one definition line
 // "<type> <name> = Init...;" (n of each when the name is declared n times).
-bool everyPointerHasOneStubAndOneDefinition(const std::string& header, const std::string& source,
+bool everyPointerHasOneStubAndOneDefinition(std::string_view header, std::string_view source,
                                             const VariantProfile& profile);

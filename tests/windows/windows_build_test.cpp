@@ -13,6 +13,7 @@
 
 #include "program_run.h"
 #include "real_header_checks.h"
+#include "text_difference.h"
 
 namespace fs = std::filesystem;
 
@@ -82,8 +83,8 @@ void expectSameAsLinux(const Program& program, const Input& input, const std::st
     EXPECT_EQ(windows.status, linux.status) << what;
     EXPECT_EQ(windows.errors, storedAsCrLf(linux.errors)) << what;
     EXPECT_TRUE(linux.header && linux.source) << what << ": the Linux build wrote no files";
-    EXPECT_EQ(windows.header, storedAsCrLf(linux.header)) << what << ": " << program.headerFile;
-    EXPECT_EQ(windows.source, storedAsCrLf(linux.source)) << what << ": " << program.sourceFile;
+    EXPECT_TRUE(sameFile(windows.header, storedAsCrLf(linux.header))) << what << ": " << program.headerFile;
+    EXPECT_TRUE(sameFile(windows.source, storedAsCrLf(linux.source))) << what << ": " << program.sourceFile;
 }
 
 std::string glBlock(const std::string& name, const std::string& parameters)

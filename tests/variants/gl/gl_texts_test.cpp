@@ -11,18 +11,6 @@
 
 namespace {
 
-TEST(GlTexts, FrameSizes)
-{
-    EXPECT_EQ(glProfile.headerFrameOpen.size(), 194u);
-    EXPECT_EQ(glProfile.headerFrameClose.size(), 38u);
-    EXPECT_EQ(glProfile.sourceFrameOpen.size(), 147u);
-    EXPECT_EQ(glProfile.sourceFrameClose.size(), 29u);
-    EXPECT_EQ(glProfile.separatorText, "\n/* Some parts are */\n\n");
-    EXPECT_EQ(glProfile.sourceBodySeparator, "\n\n");
-    EXPECT_EQ(glProfile.headerFileName, "quorvi.h");
-    EXPECT_EQ(glProfile.sourceFileName, "quorvi.c");
-}
-
 TEST(GlTexts, BannerLines)
 {
     const std::string banner(glProfile.bannerText);

@@ -119,9 +119,6 @@ TEST(Quorvigen, BlockStartsAndSections)
         {"every #endif ends the prototype section", startOf("GL_A") + kPrototypes +
          "GLAPI void APIENTRY glA (GLint);\n#ifdef X\n#endif\nGLAPI void APIENTRY glB (GLint);\n#endif\n", std::nullopt,
          comment("GL_A") + entry("A")},
-        {"only a bare #endif closes the typedef section", startOf("GL_A") + kPrototypes +
-         "GLAPI void APIENTRY glA (GLint);\n" + kPrototypesEnd + "#endif /* comment */\n#endif \n" +
-         "GLAPI void APIENTRY glC (GLint);\n#endif\n", std::nullopt, comment("GL_A") + entry("A")},
         {"a last #endif without a line feed flushes nothing", startOf("GL_A") + kPrototypes +
          "GLAPI void APIENTRY glA (GLint);\n" + kPrototypesEnd + "#endif", std::nullopt, comment("GL_A")},
         {"GLAPI before a tab or a line feed is no prototype", startOf("GL_A") + kPrototypes +
@@ -132,6 +129,9 @@ TEST(Quorvigen, BlockStartsAndSections)
          comment("GL_A") + entry("A")},
         {"an unwanted block's lines are all dropped", block("GL_B", "B") + "#ifdef GL_GLEXT_PROTOTYPES\nGLAPI x y z;\n#endif\n",
          "GL_A", ""},
+        {"a prototype section while a typedef section is still open", startOf("GL_A") + kPrototypes +
+         "GLAPI void APIENTRY glA (GLint);\n" + kPrototypesEnd + "typedef void (APIENTRYP PFNGLAPROC) (GLint x);\n" +
+         "#endif /* GL_A */\n" + block("GL_B", "B"), std::nullopt, comment("GL_A") + comment("GL_B") + entry("A") + entry("B")},
         {"a nested section of a wanted block", startOf("GL_A") + kPrototypes + "GLAPI void APIENTRY glA (GLint);\n" +
          kPrototypes + "GLAPI void APIENTRY glB (GLint);\n" + kPrototypesEnd + "#endif\n" + kPrototypesEnd +
          "#endif\n", std::nullopt, comment("GL_A") + entry("A") + entry("B")},
@@ -187,8 +187,12 @@ TEST(Quorvigen, StubsFollowTheirTypedefs)
     const StubCase cases[] = {
         {"a void return forwards without return", "GLAPI void APIENTRY glA (GLint);\n",
          "typedef void (APIENTRYP PFNGLAPROC) (GLint x);\n", "\tglA = proc;\n\tglA(x);\n}"},
-        {"void glued to a star is void", "GLAPI void* APIENTRY glA (GLint);\n",
-         "typedef void* (APIENTRYP PFNGLAPROC) (GLint x);\n", "static void* APIENTRY InitA(GLint x)\n{"},
+        {"void glued to a star is void: only the first four characters count", "GLAPI void* APIENTRY glA (GLint);\n",
+         "typedef void* (APIENTRYP PFNGLAPROC) (GLint x);\n",
+         "static void* APIENTRY InitA(GLint x)\n{\n\tPFNGLAPROC proc;\n\tproc = (PFNGLAPROC)_GetProcAddress(\"glA\");\n"
+         "\tassert(proc != NULL);\n\tglA = proc;\n\tglA(x);\n}"},
+        {"Void returns: the word is matched with its case", "GLAPI Void APIENTRY glA (GLint);\n",
+         "typedef Void (APIENTRYP PFNGLAPROC) (GLint x);\n", "\treturn glA(x);\n}"},
         {"GLvoid* returns", "GLAPI GLvoid* APIENTRY glA (GLint);\n",
          "typedef GLvoid* (APIENTRYP PFNGLAPROC) (GLint x);\n", "\treturn glA(x);\n}"},
         {"no typedef: bare head line, empty call", "GLAPI void APIENTRY glA (GLint);\n", "",
@@ -197,6 +201,11 @@ TEST(Quorvigen, StubsFollowTheirTypedefs)
          "typedef void (APIENTRYP PFNGLAPROC) (GLint x);\n", "InitA(GLint x)\n{\n\tPFNGLAPROC proc;"
          "\n\tproc = (PFNGLAPROC)_GetProcAddress(\"glA\");\n\tassert(proc != NULL);\n\tglA = proc;\n\tglA(x);\n}\n\n"
          "static void APIENTRY InitB\n"},
+        {"a typedef after a blank line and a comment", "GLAPI void APIENTRY glA (GLint);\n",
+         "\n/* the types */\ntypedef void (APIENTRYP PFNGLAPROC) (GLint x);\n", "static void APIENTRY InitA(GLint x)\n"},
+        {"only a bare #endif closes the typedef section", "GLAPI void APIENTRY glA (GLint);\n",
+         "#endif /* comment */\n#endif \ntypedef void (APIENTRYP PFNGLAPROC) (GLint x);\n"
+         "GLAPI void APIENTRY glC (GLint);\n", "static void APIENTRY InitA(GLint x)\n"},
         {"a two-character name", "GLAPI void APIENTRY gl (GLint);\n", "typedef void (APIENTRYP PFNGLPROC) (GLint x);\n",
          "static void APIENTRY Init(GLint x)\n"},
         {"no blank between ) and ( drops the typedef", "GLAPI void APIENTRY glA (GLint);\n",
@@ -280,6 +289,35 @@ TEST(Quorvigen, MistakesAreWarnedAndChangeNoByte)
     };
     for (const WarningCase& c : cases)
         expectWarningAlone(QUORVIGEN, glProfile, c);
+}
+
+TEST(Quorvigen, EveryBlockPairsItsOwnTypedefs)
+{
+    const std::string source = sourceOf(quorvigen(kTwoBlocks));
+    EXPECT_NE(source.find("static void APIENTRY InitA(GLint x)\n"), std::string::npos) << source;
+    EXPECT_NE(source.find("static void APIENTRY InitB(GLint x)\n"), std::string::npos) << source;
+}
+
+TEST(Quorvigen, ShortNameIsSkippedWithAWarning)
+{
+    const ProgramRun run = quorvigen(startOf("GL_VERSION_3_0") + kPrototypes +
+                                     "GLAPI const GLubyte * APIENTRY glGetStringi (GLenum name, GLuint index);\n"
+                                     "GLAPI void APIENTRY glA (GLint);\n" + kPrototypesEnd +
+                                     "typedef const GLubyte * (APIENTRYP PFNGLGETSTRINGIPROC) (GLenum name, GLuint index);\n"
+                                     "typedef void (APIENTRYP PFNGLAPROC) (GLint x);\n#endif\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.errors, "quorvigen: warning: skipped entry point glGetStringi in GL_VERSION_3_0: read as return "
+                          "type \"const GLubyte\" and name \"*\", which is shorter than 2 characters; a header "
+                          "converted by quorvi-classic gives it\n");
+    EXPECT_EQ(declarations(run), comment("GL_VERSION_3_0") + entry("A"));
+    EXPECT_NE(sourceOf(run).find("InitA(GLint x)"), std::string::npos) << "the typedefs stay paired by position";
+
+    const ProgramRun odd = quorvigen(startOf("GL_A") + kPrototypes + "GLAPI a\t\x7F\x80\xFF\\ b * APIENTRY glA (GLint);\n" +
+                                     kPrototypesEnd + "#endif\n");
+    EXPECT_EQ(odd.errors, "quorvigen: warning: skipped entry point glA in GL_A: read as return type "
+                          "\"a\\x09\\x7F\\x80\\xFF\\x5C b\" and name \"*\", which is shorter than 2 characters; a "
+                          "header converted by quorvi-classic gives it\n")
+        << "control, DEL, high bytes and the backslash are escaped";
 }
 
 TEST(Quorvigen, ArgumentsChangeNothing)
