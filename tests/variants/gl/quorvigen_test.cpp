@@ -313,7 +313,7 @@ TEST(Quorvigen, ShortNameIsSkippedWithAWarning)
     EXPECT_NE(sourceOf(run).find("InitA(GLint x)"), std::string::npos) << "the typedefs stay paired by position";
 
     const ProgramRun odd = quorvigen(startOf("GL_A") + kPrototypes + "GLAPI a\t\x7F\x80\xFF\\ b * APIENTRY glA (GLint);\n" +
-                                     kPrototypesEnd + "#endif\n");
+                                     kPrototypesEnd + "typedef void (APIENTRYP PFNGLAPROC) (GLint x);\n#endif\n");
     EXPECT_EQ(odd.errors, "quorvigen: warning: skipped entry point glA in GL_A: read as return type "
                           "\"a\\x09\\x7F\\x80\\xFF\\x5C b\" and name \"*\", which is shorter than 2 characters; a "
                           "header converted by quorvi-classic gives it\n")
