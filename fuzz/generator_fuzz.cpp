@@ -9,12 +9,19 @@
 // Input layout: byte 0 is L. L == 0: no extspec.txt; otherwise extspec.txt
 // holds the next L - 1 bytes. The rest is standard input.
 //
-// The files live in memory. The target is linked with -Wl,--wrap=fopen, so
-// the driver's fopen calls for extspec.txt and the two outputs come to
-// __wrap_fopen, which serves them as memory streams; standard input is a
-// memory stream too. A run makes no system call for its files: on disk, file
-// creation and removal took most of the time.
+// The files live in memory. The target is linked with -Wl,--wrap=fopen and
+// -Wl,--wrap=open: the wanted list's fopen comes to __wrap_fopen, which
+// serves it as a memory stream, and the driver's open of each output to
+// __wrap_open, which hands out a memory file (memfd) kept from one run to the
+// next; standard input is a memory stream too. On disk, file creation and
+// removal took most of the time.
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +39,8 @@
 
 extern "C" std::FILE* __real_fopen(const char* path, const char* mode);
 extern "C" std::FILE* __wrap_fopen(const char* path, const char* mode);
+extern "C" int __real_open(const char* path, int flags, ...);
+extern "C" int __wrap_open(const char* path, int flags, ...);
 
 namespace {
 
@@ -53,9 +62,8 @@ bool operator==(const Outputs& a, const Outputs& b)
     return a.status == b.status && a.header == b.header && a.source == b.source;
 }
 
-// What __wrap_fopen serves during the run in progress.
+// What __wrap_fopen serves during the run in progress; null between runs.
 const Inputs* currentInputs = nullptr;
-Outputs* currentOutputs = nullptr;
 
 std::FILE* realStandardError = nullptr;  // stderr is quietened; the report still goes here
 
@@ -85,20 +93,6 @@ std::FILE* readStream(std::string_view bytes, Role role)
     return withBuffer(::fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "r"), role);
 }
 
-// A write-only stream that appends to text. The strings of the outputs are
-// kept from one input to the next, so that after the first few inputs a run
-// allocates nothing for its files.
-std::FILE* writeStream(std::string& text, Role role)
-{
-    text.clear();
-    cookie_io_functions_t functions{};
-    functions.write = [](void* cookie, const char* bytes, std::size_t size) -> ssize_t {
-        static_cast<std::string*>(cookie)->append(bytes, size);
-        return static_cast<ssize_t>(size);
-    };
-    return withBuffer(::fopencookie(&text, "w", functions), role);
-}
-
 std::FILE* openDuringRun(std::string_view path, const char* mode)
 {
     if (path == "extspec.txt" && mode[0] == 'r') {
@@ -108,11 +102,59 @@ std::FILE* openDuringRun(std::string_view path, const char* mode)
         }
         return readStream(*currentInputs->wantedList, Role::WantedList);
     }
-    if (path == profile.headerFileName && mode[0] == 'w')
-        return writeStream(currentOutputs->header, Role::Header);
-    if (path == profile.sourceFileName && mode[0] == 'w')
-        return writeStream(currentOutputs->source, Role::Source);
-    broken("a run opens only extspec.txt and its two outputs");
+    broken("a run opens only extspec.txt with fopen, and only to read it");
+}
+
+// The memory files of the two outputs, made once and kept from one run to
+// the next. Each open during a run empties its file and gives the driver a
+// descriptor of its own to it; the bytes are read back after the run.
+struct OutputFile {
+    int descriptor = -1;
+    bool opened = false;  // during the run in progress
+};
+
+OutputFile outputFiles[2];
+
+OutputFile& outputFile(Role role)
+{
+    return outputFiles[role == Role::Header ? 0 : 1];
+}
+
+int openOutput(Role role)
+{
+    OutputFile& file = outputFile(role);
+    if (file.descriptor < 0)
+        file.descriptor = ::memfd_create(role == Role::Header ? "header" : "source", 0);
+    if (file.descriptor < 0 || ::ftruncate(file.descriptor, 0) != 0 || ::lseek(file.descriptor, 0, SEEK_SET) != 0)
+        std::abort();
+    file.opened = true;
+    return ::dup(file.descriptor);
+}
+
+int openOutputDuringRun(std::string_view path, int flags)
+{
+    const bool writing = (flags & O_ACCMODE) == O_WRONLY;
+    if (writing && path == profile.headerFileName)
+        return openOutput(Role::Header);
+    if (writing && path == profile.sourceFileName)
+        return openOutput(Role::Source);
+    broken("a run opens only its two outputs with open, and only to write them");
+}
+
+// text: what the run wrote to the output, empty when it did not open it.
+void readBack(Role role, std::string& text)
+{
+    OutputFile& file = outputFile(role);
+    text.clear();
+    if (!file.opened)
+        return;
+    file.opened = false;
+    struct stat status;
+    if (::fstat(file.descriptor, &status) != 0)
+        std::abort();
+    text.resize(static_cast<std::size_t>(status.st_size));
+    if (!text.empty() && ::pread(file.descriptor, text.data(), text.size(), 0) != status.st_size)
+        std::abort();
 }
 
 // A run as the program makes it, from the initial program state. The state
@@ -127,10 +169,10 @@ void run(const Inputs& inputs, Outputs& outputs)
     stdin = readStream(inputs.standardInput, Role::StandardInput);
     resetScanner();  // takes the standard input stream
     currentInputs = &inputs;
-    currentOutputs = &outputs;
     outputs.status = runGenerator(profile, scanHeader);
     currentInputs = nullptr;
-    currentOutputs = nullptr;
+    readBack(Role::Header, outputs.header);
+    readBack(Role::Source, outputs.source);
     std::fclose(stdin);
     stdin = realStandardInput;
     resetScanner();
@@ -185,6 +227,20 @@ Inputs split(const std::uint8_t* data, std::size_t size)
 extern "C" std::FILE* __wrap_fopen(const char* path, const char* mode)
 {
     return currentInputs ? openDuringRun(path, mode) : __real_fopen(path, mode);
+}
+
+extern "C" int __wrap_open(const char* path, int flags, ...)
+{
+    if (currentInputs)
+        return openOutputDuringRun(path, flags);
+    mode_t mode = 0;
+    if (flags & (O_CREAT | O_TMPFILE)) {
+        std::va_list arguments;
+        va_start(arguments, flags);
+        mode = static_cast<mode_t>(va_arg(arguments, int));
+        va_end(arguments);
+    }
+    return __real_open(path, flags, mode);
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
