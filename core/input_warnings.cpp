@@ -38,6 +38,12 @@ std::string_view writtenName(std::string_view prototype)
     return begin == std::string_view::npos ? head : head.substr(begin + 1);
 }
 
+// Printable ASCII but the backslash, which starts an escape.
+bool isPlain(unsigned char c)
+{
+    return c >= 0x20 && c < 0x7F && c != '\\';
+}
+
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // What a wanted name that named no block most likely gets wrong, as
@@ -52,28 +58,39 @@ std::string hintsFor(std::string_view name, const VariantProfile& profile)
     }
     if (name.find(',') != std::string_view::npos)
         add("names are separated by white space, not commas");
-    const std::string reads = str(profile.programName) + " reads " + str(profile.blockNamePrefix) + " blocks";
-    if (startsWith(name, profile.otherBlockNamePrefix))
-        add(reads + ", " + str(profile.otherBlockNamePrefix) + " names are for " + str(profile.otherProgramName));
-    else if (!startsWith(name, profile.blockNamePrefix))
-        add(reads + ": give the name with its prefix");
+    const bool otherPrefix = startsWith(name, profile.otherBlockNamePrefix);
+    if (otherPrefix || !startsWith(name, profile.blockNamePrefix)) {
+        const std::string reads = str(profile.programName) + " reads " + str(profile.blockNamePrefix) + " blocks";
+        if (otherPrefix)
+            add(reads + ", " + str(profile.otherBlockNamePrefix) + " names are for " + str(profile.otherProgramName));
+        else
+            add(reads + ": give the name with its prefix");
+    }
     return hints.empty() ? hints : hints + ")";
 }
 
 }  // namespace
 
+void appendPrintable(std::string& out, std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t plain = i;
+        while (plain < text.size() && isPlain(static_cast<unsigned char>(text[plain])))
+            ++plain;
+        out.append(text, i, plain - i);
+        if (plain == text.size())
+            break;
+        char escaped[5];
+        std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(text[plain]));
+        out += escaped;
+        i = plain + 1;
+    }
+}
+
 std::string printable(std::string_view text)
 {
     std::string out;
-    for (unsigned char c : text) {
-        if (c >= 0x20 && c < 0x7F && c != '\\') {
-            out += static_cast<char>(c);
-        } else {
-            char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-            out += escaped;
-        }
-    }
+    appendPrintable(out, text);
     return out;
 }
 
@@ -103,9 +120,22 @@ void warnGeneratedLayout(const VariantProfile& profile)
 
 void warnUnfoundNames(const VariantProfile& profile)
 {
+    // Standard error is unbuffered: the lines go out in batches, so that a
+    // list of a million wrong names costs a few dozen writes, not a million.
+    constexpr std::size_t kBatch = 1 << 16;
+    std::string batch;
     std::unordered_set<std::string_view> reported;
+    reported.reserve(WantedList.size() - FoundNames.size());
     for (const std::string& name : WantedList) {
-        if (FoundNames.count(name) == 0 && reported.insert(name).second)
-            warn(profile, "extspec.txt: no block of the header is named " + printable(name) + hintsFor(name, profile));
+        if (FoundNames.count(name) != 0 || !reported.insert(name).second)
+            continue;
+        batch.append(profile.programName).append(": warning: extspec.txt: no block of the header is named ");
+        appendPrintable(batch, name);
+        batch.append(hintsFor(name, profile)).append("\n");
+        if (batch.size() >= kBatch) {
+            std::fwrite(batch.data(), 1, batch.size(), stderr);
+            batch.clear();
+        }
     }
+    std::fwrite(batch.data(), 1, batch.size(), stderr);
 }
