@@ -2,21 +2,9 @@
 
 #include <regex>
 
-namespace {
+#include "program_run.h"
 
-std::vector<std::string> lines(const std::string& text)
-{
-    std::vector<std::string> result;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        result.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return result;
-}
+namespace {
 
 // The forwarding call's arguments as written, blanks around each dropped.
 std::vector<std::string> argumentsOf(const std::string& text)
@@ -72,7 +60,7 @@ void readSource(const std::string& source, LoaderText& loader)
     static const std::regex blockComment(R"(^/\* (W?GL_\w+) \*/$)");
     static const std::regex stubStart(R"(^static (.*?) ?\b(?:APIENTRY|WINAPI) (\w+)\((.*)\)$)");
     static const std::regex definition(R"(^(\S+) (\w+) = (\w+);$)");
-    const std::vector<std::string> all = lines(source);
+    const std::vector<std::string> all = linesOf(source);
     std::string block;
     for (std::size_t i = 0; i < all.size(); ++i) {
         std::smatch match;
@@ -101,7 +89,7 @@ void readSource(const std::string& source, LoaderText& loader)
 void readHeader(const std::string& header, LoaderText& loader)
 {
     static const std::regex declaration(R"(^extern (\S+) (\S+);$)");
-    for (const std::string& line : lines(header)) {
+    for (const std::string& line : linesOf(header)) {
         std::smatch match;
         if (std::regex_match(line, match, declaration))
             loader.declarations.push_back({match[1], match[2], ""});
