@@ -10,14 +10,14 @@
 // holds the next L - 1 bytes. The rest is standard input.
 //
 // The files live in memory. The target is linked with -Wl,--wrap=fopen and
-// -Wl,--wrap=open: the wanted list's fopen comes to __wrap_fopen, which
-// serves it as a memory stream, and the driver's open of each output to
-// __wrap_open, which hands out a memory file (memfd) kept from one run to the
-// next; standard input is a memory stream too. On disk, file creation and
-// removal took most of the time.
+// -Wl,--wrap=open (and writev, fstat, ftruncate, close): the wanted list's
+// fopen comes to __wrap_fopen, which serves it as a memory stream, and the
+// driver's open of each output to __wrap_open, which hands out a descriptor
+// of a memory file kept from one run to the next; standard input is a memory
+// stream too. On disk, file creation and removal took most of the time.
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -41,6 +41,14 @@ extern "C" std::FILE* __real_fopen(const char* path, const char* mode);
 extern "C" std::FILE* __wrap_fopen(const char* path, const char* mode);
 extern "C" int __real_open(const char* path, int flags, ...);
 extern "C" int __wrap_open(const char* path, int flags, ...);
+extern "C" ssize_t __real_writev(int fd, const struct iovec* parts, int count);
+extern "C" ssize_t __wrap_writev(int fd, const struct iovec* parts, int count);
+extern "C" int __real_fstat(int fd, struct stat* status);
+extern "C" int __wrap_fstat(int fd, struct stat* status);
+extern "C" int __real_ftruncate(int fd, off_t length);
+extern "C" int __wrap_ftruncate(int fd, off_t length);
+extern "C" int __real_close(int fd);
+extern "C" int __wrap_close(int fd);
 
 namespace {
 
@@ -105,30 +113,48 @@ std::FILE* openDuringRun(std::string_view path, const char* mode)
     broken("a run opens only extspec.txt with fopen, and only to read it");
 }
 
-// The memory files of the two outputs, made once and kept from one run to
-// the next. Each open during a run empties its file and gives the driver a
-// descriptor of its own to it; the bytes are read back after the run.
+// The memory files of the two outputs, kept from one run to the next. Each
+// open during a run empties its file and hands the driver a descriptor that
+// no real file can have; writev, fstat, ftruncate and close on it come to the
+// wrappers below, which work on the bytes in memory and pass every other
+// descriptor on. A real memory file cost four system calls per open and as
+// many again to read it back.
 struct OutputFile {
-    int descriptor = -1;
+    std::string bytes;
     bool opened = false;  // during the run in progress
+    bool open = false;    // its descriptor is open
 };
 
 OutputFile outputFiles[2];
+
+// Far above any descriptor the process can have (RLIMIT_NOFILE).
+constexpr int kFirstFakeDescriptor = 0x40000000;
 
 OutputFile& outputFile(Role role)
 {
     return outputFiles[role == Role::Header ? 0 : 1];
 }
 
+// The output file behind fd, or null when fd is a real descriptor.
+OutputFile* fakeFile(int fd)
+{
+    if (fd != kFirstFakeDescriptor && fd != kFirstFakeDescriptor + 1)
+        return nullptr;
+    OutputFile& file = outputFiles[fd - kFirstFakeDescriptor];
+    if (!file.open)
+        broken("a run uses an output's descriptor only while it is open");
+    return &file;
+}
+
 int openOutput(Role role)
 {
     OutputFile& file = outputFile(role);
-    if (file.descriptor < 0)
-        file.descriptor = ::memfd_create(role == Role::Header ? "header" : "source", 0);
-    if (file.descriptor < 0 || ::ftruncate(file.descriptor, 0) != 0 || ::lseek(file.descriptor, 0, SEEK_SET) != 0)
-        std::abort();
+    if (file.open)
+        broken("a run opens each output once at a time");
+    file.bytes.clear();
     file.opened = true;
-    return ::dup(file.descriptor);
+    file.open = true;
+    return kFirstFakeDescriptor + (role == Role::Header ? 0 : 1);
 }
 
 int openOutputDuringRun(std::string_view path, int flags)
@@ -141,20 +167,18 @@ int openOutputDuringRun(std::string_view path, int flags)
     broken("a run opens only its two outputs with open, and only to write them");
 }
 
-// text: what the run wrote to the output, empty when it did not open it.
+// text: what the run wrote to the output, empty when it did not open it. The
+// file takes text's old bytes, which its next open drops.
 void readBack(Role role, std::string& text)
 {
     OutputFile& file = outputFile(role);
     text.clear();
     if (!file.opened)
         return;
+    if (file.open)
+        broken("a run closes the outputs it opens");
     file.opened = false;
-    struct stat status;
-    if (::fstat(file.descriptor, &status) != 0)
-        std::abort();
-    text.resize(static_cast<std::size_t>(status.st_size));
-    if (!text.empty() && ::pread(file.descriptor, text.data(), text.size(), 0) != status.st_size)
-        std::abort();
+    text.swap(file.bytes);
 }
 
 // A run as the program makes it, from the initial program state. The state
@@ -241,6 +265,52 @@ extern "C" int __wrap_open(const char* path, int flags, ...)
         va_end(arguments);
     }
     return __real_open(path, flags, mode);
+}
+
+extern "C" ssize_t __wrap_writev(int fd, const struct iovec* parts, int count)
+{
+    OutputFile* file = fakeFile(fd);
+    if (!file)
+        return __real_writev(fd, parts, count);
+    std::size_t total = 0;
+    for (int i = 0; i < count; ++i) {
+        file->bytes.append(static_cast<const char*>(parts[i].iov_base), parts[i].iov_len);
+        total += parts[i].iov_len;
+    }
+    return static_cast<ssize_t>(total);
+}
+
+extern "C" int __wrap_fstat(int fd, struct stat* status)
+{
+    OutputFile* file = fakeFile(fd);
+    if (!file)
+        return __real_fstat(fd, status);
+    *status = {};
+    status->st_mode = S_IFREG | 0644;
+    status->st_size = static_cast<off_t>(file->bytes.size());
+    return 0;
+}
+
+extern "C" int __wrap_ftruncate(int fd, off_t length)
+{
+    OutputFile* file = fakeFile(fd);
+    if (!file)
+        return __real_ftruncate(fd, length);
+    if (length < 0) {
+        errno = EINVAL;
+        return -1;
+    }
+    file->bytes.resize(static_cast<std::size_t>(length));
+    return 0;
+}
+
+extern "C" int __wrap_close(int fd)
+{
+    OutputFile* file = fakeFile(fd);
+    if (!file)
+        return __real_close(fd);
+    file->open = false;
+    return 0;
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
