@@ -64,6 +64,7 @@ bool writeFile(const VariantProfile& profile, std::string_view fileName,
 int writeParts(int fd, std::initializer_list<std::string_view> parts, off_t& written)
 {
     std::vector<iovec> pending;
+    pending.reserve(parts.size());
     for (std::string_view part : parts) {
         if (!part.empty())
             pending.push_back({const_cast<char*>(part.data()), part.size()});

@@ -317,8 +317,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     // The programs' warnings would flood the log; the sanitizers and libFuzzer
     // write to descriptor 2 directly and are still seen.
+    // The quiet stream drops what it is given without a system call, where
+    // /dev/null took a write for every buffer of warnings.
     realStandardError = stderr;
-    if (std::FILE* quiet = __real_fopen("/dev/null", "w"))
+    cookie_io_functions_t dropAll{};
+    dropAll.write = [](void*, const char*, std::size_t size) { return static_cast<ssize_t>(size); };
+    if (std::FILE* quiet = ::fopencookie(nullptr, "w", dropAll))
         stderr = quiet;
     return 0;
 }
