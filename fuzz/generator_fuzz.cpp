@@ -110,7 +110,7 @@ std::FILE* openDuringRun(std::string_view path, const char* mode)
         }
         return readStream(*currentInputs->wantedList, Role::WantedList);
     }
-    broken("a run opens only extspec.txt with fopen, and only to read it");
+    broken("a run reads only extspec.txt with fopen");
 }
 
 // The memory files of the two outputs, kept from one run to the next. Each
@@ -248,9 +248,13 @@ Inputs split(const std::uint8_t* data, std::size_t size)
 
 }  // namespace
 
+// An fopen to write goes to the real call even during a run: libFuzzer saves
+// the input with one when a sanitizer stops a run. The driver writes its
+// outputs through open; had it written one with fopen, the frames check would
+// find that output empty.
 extern "C" std::FILE* __wrap_fopen(const char* path, const char* mode)
 {
-    return currentInputs ? openDuringRun(path, mode) : __real_fopen(path, mode);
+    return currentInputs && mode[0] == 'r' ? openDuringRun(path, mode) : __real_fopen(path, mode);
 }
 
 extern "C" int __wrap_open(const char* path, int flags, ...)
