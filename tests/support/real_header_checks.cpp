@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <iostream>
 #include <regex>
 
 #include <gtest/gtest.h>
@@ -92,4 +94,35 @@ void expectConsistentOutput(const std::string& program, const VariantProfile& pr
     EXPECT_EQ(countLinesStartingWith(definitions, "static "), count) << what;
     EXPECT_EQ(countLinesStartingWith(definitions, "\tassert(proc != NULL);"), count) << what;
     EXPECT_EQ(countLinesStartingWith(definitions, "PFN"), count) << what;
+}
+
+void expectLayoutWarningWhereDue(const std::string& program, const VariantProfile& profile,
+                                 const std::vector<LayoutCase>& headers, const std::string& wantedList,
+                                 const std::string& allowedWarning)
+{
+    const std::string layoutWarning = "the header seems to be in the generated layout";
+    int checked = 0;
+    for (const LayoutCase& h : headers) {
+        if (!std::filesystem::exists(h.path)) {
+            std::cout << "not checked, absent: " << h.path << "\n";
+            continue;
+        }
+        ++checked;
+        const std::string header = readFile(h.path);
+        for (const std::string& wanted : {std::string(), wantedList}) {
+            const ProgramRun run = runProgram(program, {header, wanted, ""}, profile);
+            EXPECT_EQ(run.status, 0) << h.path;
+            int warnings = 0;
+            for (const std::string& line : linesOf(run.errors)) {
+                if (line.find(layoutWarning) != std::string::npos)
+                    ++warnings;
+                else
+                    EXPECT_TRUE(!allowedWarning.empty() && line.rfind(allowedWarning, 0) == 0)
+                        << h.path << ": an unexpected warning: " << line;
+            }
+            EXPECT_EQ(warnings, h.generated ? 1 : 0) << h.path << ", wanted: " << wanted << "\n" << run.errors;
+        }
+    }
+    if (checked == 0)
+        GTEST_SKIP() << "none of the headers is there";
 }

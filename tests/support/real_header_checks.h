@@ -28,3 +28,18 @@ std::string compileQuietly(const std::string& command, const std::string& file, 
 // as many stubs, lookups and pointer definitions as declarations.
 void expectConsistentOutput(const std::string& program, const VariantProfile& profile, const std::string& header,
                             const std::optional<std::string>& wantedList, const std::set<std::string>& oddTypes);
+
+// A header for expectLayoutWarningOnWhereDue: whether it is in the generated layout.
+struct LayoutCase {
+    std::string path;
+    bool generated;
+};
+
+// Runs program on each header that is there, with every block and with the
+// wanted list, and expects the generated-layout warning exactly once for a
+// header in that layout and never for a classic one. Every other warning line
+// must begin with allowedWarning (none is allowed when it is empty). Skips the
+// test when none of the headers is there.
+void expectLayoutWarningWhereDue(const std::string& program, const VariantProfile& profile,
+                                 const std::vector<LayoutCase>& headers, const std::string& wantedList,
+                                 const std::string& allowedWarning);

@@ -54,37 +54,14 @@ INSTANTIATE_TEST_SUITE_P(Registry, RealGlHeader, ::testing::Values("glext-v34", 
 // glGetStringi's (v85); a wanted list that names their blocks adds none.
 TEST(RealGlHeaderLayout, OnlyGeneratedHeadersAreReported)
 {
-    struct Header {
-        std::string path;
-        bool generated;
-    };
-    const Header headers[] = {{headerPath("glext-v34"), false}, {headerPath("glext-v85"), false},
-                              {headerPath("glext-modern"), true}, {"/usr/include/GL/glext.h", true},
-                              {"/usr/share/mingw-w64/include/GL/glext.h", true}};
-    const std::string layoutWarning = "the header seems to be in the generated layout";
-    int checked = 0;
-    for (const Header& h : headers) {
-        if (!fs::exists(h.path)) {
-            std::cout << "not checked, absent: " << h.path << "\n";
-            continue;
-        }
-        ++checked;
-        const std::string header = readFile(h.path);
-        for (const char* wanted : {"", "GL_ARB_vertex_buffer_object\nGL_EXT_framebuffer_object\n"}) {
-            const ProgramRun run = runProgram(QUORVIGEN, {header, std::string(wanted), ""}, glProfile);
-            EXPECT_EQ(run.status, 0) << h.path;
-            std::size_t warnings = 0;
-            for (const std::string& line : linesOf(run.errors)) {
-                if (line.find(layoutWarning) != std::string::npos)
-                    ++warnings;
-                else
-                    EXPECT_EQ(line.find("skipped entry point glGetStringi in GL_VERSION_3_0: "), 20u) << h.path << ": " << line;
-            }
-            EXPECT_EQ(warnings, h.generated ? 1u : 0u) << h.path << ", wanted: " << wanted << "\n" << run.errors;
-        }
-    }
-    if (checked == 0)
-        GTEST_SKIP() << "none of the headers is there";
+    expectLayoutWarningWhereDue(QUORVIGEN, glProfile,
+                                {{headerPath("glext-v34"), false},
+                                 {headerPath("glext-v85"), false},
+                                 {headerPath("glext-modern"), true},
+                                 {"/usr/include/GL/glext.h", true},
+                                 {"/usr/share/mingw-w64/include/GL/glext.h", true}},
+                                "GL_ARB_vertex_buffer_object\nGL_EXT_framebuffer_object\n",
+                                "quorvigen: warning: skipped entry point glGetStringi in GL_VERSION_3_0: ");
 }
 
 }  // namespace

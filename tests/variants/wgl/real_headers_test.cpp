@@ -62,35 +62,13 @@ TEST(RealWglModernHeader, YieldsOnlyBlockComments)
 // all, with every block or with a list that names their blocks.
 TEST(RealWglHeaderLayout, OnlyGeneratedHeadersAreReported)
 {
-    struct Header {
-        std::string path;
-        bool generated;
-    };
     const std::string shared = SHARED_HEADERS;
-    const Header headers[] = {{shared + "/wglext-v17.h", false}, {shared + "/wglext-v25.h", false},
-                              {shared + "/wglext-modern.h", true}, {"/usr/share/mingw-w64/include/GL/wglext.h", true}};
-    const std::string layoutWarning = "the header seems to be in the generated layout";
-    int checked = 0;
-    for (const Header& h : headers) {
-        if (!fs::exists(h.path)) {
-            std::cout << "not checked, absent: " << h.path << "\n";
-            continue;
-        }
-        ++checked;
-        const std::string header = readFile(h.path);
-        for (const char* wanted : {"", "WGL_ARB_pixel_format\nWGL_ARB_pbuffer\n"}) {
-            const ProgramRun run = runProgram(SALDRINGEN, {header, std::string(wanted), ""}, wglProfile);
-            EXPECT_EQ(run.status, 0) << h.path;
-            const std::vector<std::string> lines = linesOf(run.errors);
-            const auto warnings = std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
-                return line.find(layoutWarning) != std::string::npos;
-            });
-            EXPECT_EQ(warnings, h.generated ? 1 : 0) << h.path << ", wanted: " << wanted << "\n" << run.errors;
-            EXPECT_EQ(static_cast<std::size_t>(warnings), lines.size()) << h.path << ": no other warning\n" << run.errors;
-        }
-    }
-    if (checked == 0)
-        GTEST_SKIP() << "none of the headers is there";
+    expectLayoutWarningWhereDue(SALDRINGEN, wglProfile,
+                                {{shared + "/wglext-v17.h", false},
+                                 {shared + "/wglext-v25.h", false},
+                                 {shared + "/wglext-modern.h", true},
+                                 {"/usr/share/mingw-w64/include/GL/wglext.h", true}},
+                                "WGL_ARB_pixel_format\nWGL_ARB_pbuffer\n", "");
 }
 
 }  // namespace
