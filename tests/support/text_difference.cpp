@@ -17,9 +17,13 @@ std::optional<std::string_view> lineFrom(std::string_view text, std::size_t begi
     return text.substr(begin, end - begin);
 }
 
+// The window of line around column. A neighbouring line may end before the
+// window begins: then its last characters are shown.
 std::string shown(std::string_view line, std::size_t column)
 {
-    const std::size_t from = column > kBefore ? column - kBefore : 0;
+    std::size_t from = column > kBefore ? column - kBefore : 0;
+    if (from > line.size())
+        from = line.size() > kBefore + kAfter ? line.size() - kBefore - kAfter : 0;
     std::string out = from > 0 ? "..." : "";
     for (unsigned char c : line.substr(from, kBefore + kAfter)) {
         if (c >= 0x20 && c < 0x7F) {

@@ -49,6 +49,10 @@ TEST(TextDifference, CutsLongLinesAndShowsWhereOneTextEnds)
         {"a shorter text", "a\nb\n", "a\nb\nc\n", "  > 3 | <end of text>"},
         {"an unprintable byte", std::string("a\0b", 3), "a b", "  > 1 | a\\x00b"},
         {"a difference in the first byte", "x", "y", "line 1, column 1 (byte 0)"},
+        {"a short line before the difference", "ab\n" + std::string(40, 'x') + "y\n", "ab\n" + std::string(40, 'x') + "z\n",
+         "    1 | ab\n"},
+        {"a short line after the difference", std::string(40, 'x') + "y\nab\n", std::string(40, 'x') + "z\nab\n",
+         "    2 | ab\n"},
     };
     for (const Case& c : cases) {
         const ::testing::AssertionResult result = sameText(c.actual, c.expected);

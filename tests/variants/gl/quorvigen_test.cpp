@@ -8,6 +8,7 @@
 
 #include "gl_profile.h"
 #include "program_run.h"
+#include "text_difference.h"
 #include "warning_cases.h"
 
 namespace {
@@ -80,6 +81,9 @@ TEST(Quorvigen, WantedListSelectsBlocks)
         {"a name twice selects once", kTwoBlocks, "GL_B\nGL_B\n", onlyB},
         {"case, prefix and extension of a name", kTwoBlocks, "gl_b GL_ GL_BB B", ""},
         {"two names on one line", kTwoBlocks, "  GL_B\tGL_A  ", both},
+        {"a vertical tab between names", kTwoBlocks, "GL_A\vGL_B", both},
+        {"a form feed between names", kTwoBlocks, "GL_A\fGL_B", both},
+        {"a lone CR between names", kTwoBlocks, "GL_A\rGL_B", both},
         {"an extension that occurs twice is emitted twice", block("GL_B", "B") + block("GL_B", "B"), "GL_B",
          onlyB + onlyB},
     };
@@ -129,6 +133,9 @@ TEST(Quorvigen, BlockStartsAndSections)
          comment("GL_A") + entry("A")},
         {"an unwanted block's lines are all dropped", block("GL_B", "B") + "#ifdef GL_GLEXT_PROTOTYPES\nGLAPI x y z;\n#endif\n",
          "GL_A", ""},
+        {"after a flushed block the text is outside any section again: no typedef is read there",
+         a + "/* typedef void (f) (g) without a semicolon */\n" + block("GL_B", "B"), std::nullopt,
+         comment("GL_A") + entry("A") + comment("GL_B") + entry("B")},
         {"a prototype section while a typedef section is still open", startOf("GL_A") + kPrototypes +
          "GLAPI void APIENTRY glA (GLint);\n" + kPrototypesEnd + "typedef void (APIENTRYP PFNGLAPROC) (GLint x);\n" +
          "#endif /* GL_A */\n" + block("GL_B", "B"), std::nullopt, comment("GL_A") + comment("GL_B") + entry("A") + entry("B")},
@@ -161,15 +168,46 @@ std::string crlf(const std::string& text)
     return out;
 }
 
+// The scanner's first read of standard input asks for 16383 bytes: flex reads
+// as much as its buffer has room for (YY_READ_BUF_SIZE is set far above it),
+// YY_BUF_SIZE (16384) less one. So the first raw block ends at byte 16382.
+constexpr std::size_t kFirstRead = 16383;
+
+// Block GL_A after a comment that pads it so that split, inside the typedef's
+// parameter list "(GLint x," split "GLint y)", begins at byte at of the input.
+// The pad is discarded text: its length changes no output byte.
+std::string paddedBlock(const std::string& split, std::size_t at)
+{
+    const std::string head = startOf("GL_A") + kPrototypes + "GLAPI void APIENTRY glA (GLint, GLint);\n" +
+                             kPrototypesEnd + "typedef void (APIENTRYP PFNGLAPROC) (GLint x,";
+    const std::string padded = "/*" + std::string(at - head.size() - 5, '-') + "*/\n" + head;
+    EXPECT_EQ(padded.size(), at);
+    return padded + split + "GLint y);\n#endif\n";
+}
+
 TEST(Quorvigen, InputIsReadInTextMode)
 {
-    const ProgramRun lf = quorvigen(kTwoBlocks);
-    const ProgramRun windows = quorvigen(crlf(kTwoBlocks));
-    EXPECT_EQ(windows.header, lf.header);
-    EXPECT_EQ(windows.source, lf.source);
-
-    const ProgramRun cut = quorvigen(block("GL_A", "A") + "\x1A" + block("GL_B", "B"));
-    EXPECT_EQ(declarations(cut), comment("GL_A") + entry("A")) << "Ctrl-Z ends the input";
+    // Each input against one that reads as the same text: both runs write the same files.
+    struct Equivalence {
+        const char* what;
+        std::string input;
+        std::string sameText;
+    };
+    const Equivalence cases[] = {
+        {"CR LF line ends", crlf(kTwoBlocks), kTwoBlocks},
+        {"Ctrl-Z ends the input", block("GL_A", "A") + "\x1A" + block("GL_B", "B"), block("GL_A", "A")},
+        {"a CR that ends the first read drops before the LF that begins the next",
+         paddedBlock("\r\n  ", kFirstRead - 1), paddedBlock("\n  ", kFirstRead - 1)},
+        {"a CR that ends the first read stays before the byte that begins the next",
+         paddedBlock("\r ", kFirstRead - 1), paddedBlock("\r ", kFirstRead - 2)},
+    };
+    for (const Equivalence& c : cases) {
+        const ProgramRun run = quorvigen(c.input);
+        const ProgramRun same = quorvigen(c.sameText);
+        EXPECT_EQ(run.status, 0) << c.what;
+        EXPECT_TRUE(sameFile(run.header, same.header)) << c.what << ": quorvi.h";
+        EXPECT_TRUE(sameFile(run.source, same.source)) << c.what << ": quorvi.c";
+    }
 
     const ProgramRun lone = quorvigen(startOf("GL_A") + kPrototypes + "GLAPI void APIENTRY glA (GLint);\n" +
                                       kPrototypesEnd + "typedef void (APIENTRYP PFNGLAPROC) (GLint\rx);\n#endif\n");
