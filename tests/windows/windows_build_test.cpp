@@ -101,10 +101,11 @@ std::string wglBlock(const std::string& name, const std::string& parameters)
            parameters + ");\n#endif\n";
 }
 
-// A parameter list over many CR LF lines, padded so that a CR falls on the
-// last byte of each 4096-byte block of the whole input: a buffer boundary
-// between CR and LF for msvcrt (4096-byte buffers) and for the Linux reader
-// (its caller's buffer is a multiple of that).
+// A parameter list over many CR LF lines after before, padded so that a CR
+// falls on the last byte of each of the first four 4096-byte blocks of the
+// whole input: a buffer boundary between CR and LF for msvcrt, which reads
+// 4096 bytes at a time. (The Linux reader's first read ends elsewhere; its
+// own case is in quorvigen_test.cpp.)
 std::string crLfAcrossBufferEdges(const std::string& before)
 {
     constexpr std::size_t kBlock = 4096;
@@ -141,7 +142,7 @@ TEST(WindowsBuild, TextModeInputsGiveTheLinuxOutput)
         {"a CR just before a Ctrl-Z is kept", glBlock("A", "GLint x\r\x1A") + b, std::nullopt},
         {"a Ctrl-Z inside a CR LF", a + "\r\x1A\n" + b, std::nullopt},
         {"a NUL byte is an ordinary character", glBlock("A", std::string("GLint\0x", 7)) + b, std::nullopt},
-        {"CR LF split across buffer edges", lead + crLfAcrossBufferEdges("") + ");\n#endif\n", std::nullopt},
+        {"CR LF split across buffer edges", crLfAcrossBufferEdges(lead) + ");\n#endif\n", std::nullopt},
         {"extspec.txt with CR LF line ends", header, "GL_B\r\nGL_C\r\n"},
         {"extspec.txt with a lone CR between names", header, "GL_X\rGL_A"},
         {"extspec.txt cut by a Ctrl-Z", header, "GL_B\r\n\x1AGL_A\r\n"},
