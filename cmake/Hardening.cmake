@@ -14,12 +14,15 @@ if(QUORVI_SANITIZE)
   endif()
 endif()
 
-# libFuzzer targets under fuzz/ (clang only).
+# libFuzzer targets under fuzz/ (clang only). Coverage leaves out the C++
+# library's out-of-line templates (fuzz/coverage-ignorelist.txt); the
+# sanitizers still check them.
 option(QUORVI_BUILD_FUZZERS "Build the libFuzzer targets (needs clang)" OFF)
 if(QUORVI_BUILD_FUZZERS)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "QUORVI_BUILD_FUZZERS needs clang (e.g. CXX=clang++-14)")
   endif()
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g
+                      "-fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/fuzz/coverage-ignorelist.txt")
   add_link_options(-fsanitize=address,undefined)
 endif()

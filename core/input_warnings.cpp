@@ -1,6 +1,7 @@
 #include "input_warnings.h"
 
 #include <cstdio>
+#include <initializer_list>
 #include <unordered_set>
 
 #include "program_state.h"
@@ -47,26 +48,30 @@ bool isPlain(unsigned char c)
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // What a wanted name that named no block most likely gets wrong, as
-// "(hint; hint)", or nothing.
-std::string hintsFor(std::string_view name, const VariantProfile& profile)
+// " (hint; hint)" appended to out, or nothing. Built in place: the warning
+// for each of a long list of wrong names made a dozen strings.
+void appendHints(std::string& out, std::string_view name, const VariantProfile& profile)
 {
-    std::string hints;
-    auto add = [&hints](const std::string& hint) { hints += (hints.empty() ? " (" : "; ") + hint; };
+    const std::size_t start = out.size();
+    auto add = [&out, start](std::initializer_list<std::string_view> parts) {
+        out += out.size() == start ? " (" : "; ";
+        for (std::string_view part : parts)
+            out += part;
+    };
     if (startsWith(name, kByteOrderMark)) {
-        add("the file begins with a UTF-8 byte-order mark, read as part of the name: save it without one");
+        add({"the file begins with a UTF-8 byte-order mark, read as part of the name: save it without one"});
         name.remove_prefix(kByteOrderMark.size());
     }
     if (name.find(',') != std::string_view::npos)
-        add("names are separated by white space, not commas");
+        add({"names are separated by white space, not commas"});
     const bool otherPrefix = startsWith(name, profile.otherBlockNamePrefix);
-    if (otherPrefix || !startsWith(name, profile.blockNamePrefix)) {
-        const std::string reads = str(profile.programName) + " reads " + str(profile.blockNamePrefix) + " blocks";
-        if (otherPrefix)
-            add(reads + ", " + str(profile.otherBlockNamePrefix) + " names are for " + str(profile.otherProgramName));
-        else
-            add(reads + ": give the name with its prefix");
-    }
-    return hints.empty() ? hints : hints + ")";
+    if (otherPrefix)
+        add({profile.programName, " reads ", profile.blockNamePrefix, " blocks, ", profile.otherBlockNamePrefix,
+             " names are for ", profile.otherProgramName});
+    else if (!startsWith(name, profile.blockNamePrefix))
+        add({profile.programName, " reads ", profile.blockNamePrefix, " blocks: give the name with its prefix"});
+    if (out.size() != start)
+        out += ')';
 }
 
 }  // namespace
@@ -80,9 +85,10 @@ void appendPrintable(std::string& out, std::string_view text)
         out.append(text, i, plain - i);
         if (plain == text.size())
             break;
-        char escaped[5];
-        std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(text[plain]));
-        out += escaped;
+        constexpr char kHexDigits[] = "0123456789ABCDEF";
+        const unsigned char byte = static_cast<unsigned char>(text[plain]);
+        const char escaped[] = {'\\', 'x', kHexDigits[byte >> 4], kHexDigits[byte & 0xF]};
+        out.append(escaped, sizeof escaped);
         i = plain + 1;
     }
 }
@@ -131,7 +137,8 @@ void warnUnfoundNames(const VariantProfile& profile)
             continue;
         batch.append(profile.programName).append(": warning: extspec.txt: no block of the header is named ");
         appendPrintable(batch, name);
-        batch.append(hintsFor(name, profile)).append("\n");
+        appendHints(batch, name, profile);
+        batch += '\n';
         if (batch.size() >= kBatch) {
             std::fwrite(batch.data(), 1, batch.size(), stderr);
             batch.clear();
