@@ -131,7 +131,7 @@ protected:
         const std::string line = std::string(platform.compiler) + " -std=c99 -Wall -Wextra -Werror -UNDEBUG " +
                                  platform.options + " -I'" + folder + "' -I'" DOUBLE_DIR "' '" DOUBLE_DIR "/" +
                                  check + ".c' '" DOUBLE_DIR "/" + driver + ".c' '" DOUBLE_DIR
-                                 "/recorded_lookups.c' '" + folder + "/quorvi.c' '" + folder + "/saldrin.c' -o '" +
+                                 "/recorded_lookups.c' '" DOUBLE_DIR "/shared_recordings.c' '" + folder + "/quorvi.c' '" + folder + "/saldrin.c' -o '" +
                                  program + "'";
         const Outcome build = runShell(line, folder + "/build.log");
         ASSERT_EQ(build.status, 0) << line << "\n" << build.output;

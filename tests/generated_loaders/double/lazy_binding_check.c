@@ -6,21 +6,12 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "check.h"
 #include "recording_driver.h"
 
 #ifdef NDEBUG
 #error "the check of a failed lookup needs the stubs' assert"
 #endif
-
-static int failures;
-
-#define CHECK(condition)                                                                   \
-    do {                                                                                   \
-        if (!(condition)) {                                                                \
-            printf("FAILED at line %d: %s\n", __LINE__, #condition);                       \
-            failures++;                                                                    \
-        }                                                                                  \
-    } while (0)
 
 static void checkVoidGlEntryPoint(void)
 {

@@ -2,8 +2,7 @@
 
 #include "SDL.h"
 
-struct RecordedCall bindBufferCalls, isBufferCalls, genBuffersCalls, checkFramebufferStatusCalls,
-    deleteBufferRegionCalls, saveBufferRegionCalls;
+struct RecordedCall bindBufferCalls, isBufferCalls, genBuffersCalls;
 
 void APIENTRY recordingBindBuffer(GLenum target, GLuint buffer)
 {
@@ -29,30 +28,6 @@ void APIENTRY recordingGenBuffers(GLsizei n, GLuint *buffers)
     genBuffersCalls.args[0] = (long)n;
     for (i = 0; i < n; ++i)
         buffers[i] = (GLuint)(100 + i);
-}
-
-GLenum APIENTRY recordingCheckFramebufferStatus(GLenum target)
-{
-    checkFramebufferStatusCalls.count++;
-    checkFramebufferStatusCalls.args[0] = (long)target;
-    return target ^ 0x5A5Au;
-}
-
-VOID WINAPI recordingDeleteBufferRegion(HANDLE region)
-{
-    deleteBufferRegionCalls.count++;
-    deleteBufferRegionCalls.pointer = region;
-}
-
-BOOL WINAPI recordingSaveBufferRegion(HANDLE region, int x, int y, int width, int height)
-{
-    saveBufferRegionCalls.count++;
-    saveBufferRegionCalls.pointer = region;
-    saveBufferRegionCalls.args[0] = x;
-    saveBufferRegionCalls.args[1] = y;
-    saveBufferRegionCalls.args[2] = width;
-    saveBufferRegionCalls.args[3] = height;
-    return x * 1000 + y * 100 + width * 10 + height;
 }
 
 void *SDL_GL_GetProcAddress(const char *proc)

@@ -6,19 +6,13 @@
 #ifndef RECORDING_DRIVER_H
 #define RECORDING_DRIVER_H
 
-#include "quorvi.h"
-#include "recorded_lookups.h"
-#include "saldrin.h"
+#include "shared_recordings.h"
 
 /* The functions the lookup hands back, and what their last call received. */
 void APIENTRY recordingBindBuffer(GLenum target, GLuint buffer);
 GLboolean APIENTRY recordingIsBuffer(GLuint buffer);
 void APIENTRY recordingGenBuffers(GLsizei n, GLuint *buffers);
-GLenum APIENTRY recordingCheckFramebufferStatus(GLenum target);
-VOID WINAPI recordingDeleteBufferRegion(HANDLE region);
-BOOL WINAPI recordingSaveBufferRegion(HANDLE region, int x, int y, int width, int height);
 
-extern struct RecordedCall bindBufferCalls, isBufferCalls, genBuffersCalls, checkFramebufferStatusCalls,
-    deleteBufferRegionCalls, saveBufferRegionCalls;
+extern struct RecordedCall bindBufferCalls, isBufferCalls, genBuffersCalls;
 
 #endif

@@ -7,17 +7,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "check.h"
 #include "return_shapes_driver.h"
-
-static int failures;
-
-#define CHECK(condition)                                                                   \
-    do {                                                                                   \
-        if (!(condition)) {                                                                \
-            printf("FAILED at line %d: %s\n", __LINE__, #condition);                       \
-            failures++;                                                                    \
-        }                                                                                  \
-    } while (0)
 
 /* One new lookup, of this name, since the count was taken. */
 static int lookedUpOnce(int before, const char *name)

@@ -5,8 +5,8 @@
 unsigned char mappedBytes[64];
 const char *const extensionNames[3] = {"GL_ARB_first", "GL_ARB_second", "GL_ARB_third"};
 
-struct RecordedCall bindBufferBaseCalls, checkFramebufferStatusCalls, mapBufferRangeCalls, getStringiCalls,
-    deleteBufferRegionCalls, saveBufferRegionCalls, getExtensionsStringCalls, freeMemoryCalls;
+struct RecordedCall bindBufferBaseCalls, mapBufferRangeCalls, getStringiCalls, getExtensionsStringCalls,
+    freeMemoryCalls;
 
 void APIENTRY recordingBindBufferBase(GLenum target, GLuint index, GLuint buffer)
 {
@@ -14,13 +14,6 @@ void APIENTRY recordingBindBufferBase(GLenum target, GLuint index, GLuint buffer
     bindBufferBaseCalls.args[0] = (long)target;
     bindBufferBaseCalls.args[1] = (long)index;
     bindBufferBaseCalls.args[2] = (long)buffer;
-}
-
-GLenum APIENTRY recordingCheckFramebufferStatus(GLenum target)
-{
-    checkFramebufferStatusCalls.count++;
-    checkFramebufferStatusCalls.args[0] = (long)target;
-    return target ^ 0x5A5Au;
 }
 
 /* The answer points into mappedBytes at the offset asked for. */
@@ -40,23 +33,6 @@ const GLubyte *APIENTRY recordingGetStringi(GLenum name, GLuint index)
     getStringiCalls.args[0] = (long)name;
     getStringiCalls.args[1] = (long)index;
     return index < 3 ? (const GLubyte *)extensionNames[index] : NULL;
-}
-
-VOID WINAPI recordingDeleteBufferRegion(HANDLE region)
-{
-    deleteBufferRegionCalls.count++;
-    deleteBufferRegionCalls.pointer = region;
-}
-
-BOOL WINAPI recordingSaveBufferRegion(HANDLE region, int x, int y, int width, int height)
-{
-    saveBufferRegionCalls.count++;
-    saveBufferRegionCalls.pointer = region;
-    saveBufferRegionCalls.args[0] = x;
-    saveBufferRegionCalls.args[1] = y;
-    saveBufferRegionCalls.args[2] = width;
-    saveBufferRegionCalls.args[3] = height;
-    return x * 1000 + y * 100 + width * 10 + height;
 }
 
 /* A different text for each device context, so that a dropped argument shows. */

@@ -5,16 +5,11 @@
 #ifndef RETURN_SHAPES_DRIVER_H
 #define RETURN_SHAPES_DRIVER_H
 
-#include "quorvi.h"
-#include "recorded_lookups.h"
-#include "saldrin.h"
+#include "shared_recordings.h"
 
 void APIENTRY recordingBindBufferBase(GLenum target, GLuint index, GLuint buffer);
-GLenum APIENTRY recordingCheckFramebufferStatus(GLenum target);
 void *APIENTRY recordingMapBufferRange(GLenum target, GLintptr offset, GLsizeiptr length, GLbitfield access);
 const GLubyte *APIENTRY recordingGetStringi(GLenum name, GLuint index);
-VOID WINAPI recordingDeleteBufferRegion(HANDLE region);
-BOOL WINAPI recordingSaveBufferRegion(HANDLE region, int x, int y, int width, int height);
 const char *WINAPI recordingGetExtensionsString(HDC hdc);
 void WINAPI recordingFreeMemory(void *pointer);
 
@@ -22,7 +17,7 @@ void WINAPI recordingFreeMemory(void *pointer);
 extern unsigned char mappedBytes[64];
 extern const char *const extensionNames[3];
 
-extern struct RecordedCall bindBufferBaseCalls, checkFramebufferStatusCalls, mapBufferRangeCalls, getStringiCalls,
-    deleteBufferRegionCalls, saveBufferRegionCalls, getExtensionsStringCalls, freeMemoryCalls;
+extern struct RecordedCall bindBufferBaseCalls, mapBufferRangeCalls, getStringiCalls, getExtensionsStringCalls,
+    freeMemoryCalls;
 
 #endif
