@@ -93,10 +93,7 @@ foreach(case
     "VERSION 2.1: ${made_header} has no block GL_VERSION_2_1=VERSION|2.1"
     "wanted name 'GL_EXT_blend_minmx' names no block of ${made_header} (target fixture)=EXTENSIONS|GL_EXT_blend_minmx|GL_EXT_blend_minmax"
     "wanted name 'EXT_blend_minmax' names no block of ${made_header} (target fixture); the header has GL_EXT_blend_minmax=EXTENSIONS|EXT_blend_minmax")
-  string(FIND "${case}" "=" at)
-  string(SUBSTRING "${case}" 0 ${at} message)
-  math(EXPR at "${at} + 1")
-  string(SUBSTRING "${case}" ${at} -1 case)
+  split_case("${case}" message case)
   configure_fixture("${version_build}" SUCCEEDS "-DLOADER_ARGS=${version_args}|${case}")
   foreach(attempt IN ITEMS first second)
     build_fixture("${version_build}" FAILS)
@@ -157,10 +154,7 @@ foreach(case
     "VERSION must be <major>.<minor>, 1.2 or later (got '3')=HEADER|${header}|VERSION|3"
     "VERSION must be <major>.<minor>, 1.2 or later (got '1.1')=HEADER|${header}|VERSION|1.1"
     "unexpected arguments: STRAY=HEADER|${header}|STRAY")
-  string(FIND "${case}" "=" at)
-  string(SUBSTRING "${case}" 0 ${at} message)
-  math(EXPR at "${at} + 1")
-  string(SUBSTRING "${case}" ${at} -1 case)
+  split_case("${case}" message case)
   file(REMOVE_RECURSE "${bad_build}")
   configure_fixture("${bad_build}" FAILS -DKIND=gl "-DLOADER_ARGS=${case}")
   string(REGEX REPLACE "[ \n]+" " " configure_output "${configure_output}")  # CMake wraps its messages

@@ -66,3 +66,15 @@ function(build_fixture build_dir expectation)
   run_step("build ${build_dir}" ${expectation} output COMMAND "${CMAKE_COMMAND}" --build "${build_dir}")
   set(build_output "${output}" PARENT_SCOPE)
 endfunction()
+
+# split_case(<row> <message variable> <arguments variable>)
+# A table row "<message>=<arguments>": the message is what comes before the
+# first "=", the arguments what follows it.
+function(split_case row message_var arguments_var)
+  string(FIND "${row}" "=" at)
+  string(SUBSTRING "${row}" 0 ${at} message)
+  math(EXPR at "${at} + 1")
+  string(SUBSTRING "${row}" ${at} -1 arguments)
+  set(${message_var} "${message}" PARENT_SCOPE)
+  set(${arguments_var} "${arguments}" PARENT_SCOPE)
+endfunction()
