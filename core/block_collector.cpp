@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string>
 
+#include "block_emitter.h"
 #include "input_warnings.h"
 #include "program_state.h"
-#include "stub_emitter.h"
 #include "wanted_list.h"
 
 namespace {
@@ -25,7 +25,7 @@ bool skipPast(const ScannerPort& port, char stop)
 
 }  // namespace
 
-void beginBlock(std::string_view match)
+void beginBlock(std::string_view match, const VariantProfile& profile)
 {
     constexpr std::size_t kDirectiveLength = 8;  // "#ifndef "
     std::string_view rest = match.substr(kDirectiveLength);
@@ -35,10 +35,7 @@ void beginBlock(std::string_view match)
     CurrentExtension.assign(name);
     if (isWanted()) {
         markFound();
-        const std::string comment = "\n/* " + CurrentExtension + " */\n";
-        StubText += comment;
-        DeclarationText += comment;
-        PointerText += comment;
+        profile.emitter->beginBlock(CurrentExtension);
     }
 }
 
@@ -103,7 +100,7 @@ void flushBlock(const ScannerPort& port, const VariantProfile& profile)
     for (const FunctionRecord& record : PendingFunctions) {
         // A short name was reported when it was captured.
         if (record.name.size() >= profile.namePrefixLength)
-            emitRecord(record, profile);
+            profile.emitter->addEntryPoint(record, profile);
     }
     PendingFunctions.clear();
     TypedefCursor = -1;

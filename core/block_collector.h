@@ -9,7 +9,7 @@
 // capture actions read the rest of their construct through port.next().
 
 // Block start: match is "#ifndef <name>\n#define ... 1\n".
-void beginBlock(std::string_view match);
+void beginBlock(std::string_view match, const VariantProfile& profile);
 
 // "#ifdef ..._PROTOTYPES" line: enter the prototype section of a wanted block.
 void openPrototypes(const ScannerPort& port);

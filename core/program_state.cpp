@@ -14,9 +14,11 @@ std::unordered_set<std::string_view> WantedNames;
 std::unordered_set<std::string_view> FoundNames;
 bool PrototypeSectionOpen = false;
 std::string GeneratedLayoutSign;
+std::vector<ProbeBlock> ProbeBlocks;
 
 void resetProgramState()
 {
+    ProbeBlocks.clear();
     PendingFunctions.clear();
     TypedefCursor = 0;
     DeclarationText.clear();

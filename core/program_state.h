@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "function_record.h"
+#include "probe_block.h"
 
 // The process-wide state that the driver and the scanner's actions share.
 // Defined, in this order, in program_state.cpp.
@@ -30,6 +31,9 @@ extern bool PrototypeSectionOpen;
 // The first sign of the generated layout that the scan met, as a phrase for
 // the warning after the scan; empty when there was none.
 extern std::string GeneratedLayoutSign;
+// The probe generators' wanted blocks, in header order, collected during the
+// scan and written after it.
+extern std::vector<ProbeBlock> ProbeBlocks;
 
 // When every block is wanted (WantedList empty), reserves room in the three
 // generated texts for a header of inputSize bytes (0: unknown), so that they

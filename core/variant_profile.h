@@ -3,6 +3,11 @@
 #include <cstddef>
 #include <string_view>
 
+#include "block_emitter.h"
+#include "loader_emitter.h"
+
+struct ProbeTexts;
+
 // The build-time constants that tell the generators apart. The three scanner
 // words (block name prefix, prototype section line, prototype lead word) are
 // not here: they are substituted into the rule file when a program is built.
@@ -31,4 +36,9 @@ struct VariantProfile {
     std::string_view otherBlockNamePrefix;
     std::string_view otherProgramName;
     std::string_view headerExample;
+
+    // What is made of the wanted blocks: a loader, unless the profile says
+    // otherwise; a probe companion takes the texts of probe as well.
+    const BlockEmitter* emitter = &loaderEmitter;
+    const ProbeTexts* probe = nullptr;
 };

@@ -75,7 +75,7 @@ protected:
 
 TEST_F(BlockCollector, BeginBlockTakesTheIfndefNameAndCommentsWantedBlocks)
 {
-    beginBlock("#ifndef GL_EXT_sample_weight\n#define GL_OTHER 1\n");
+    beginBlock("#ifndef GL_EXT_sample_weight\n#define GL_OTHER 1\n", testProfile);
     EXPECT_EQ(CurrentExtension, "GL_EXT_sample_weight");
     const std::string comment = "\n/* GL_EXT_sample_weight */\n";
     EXPECT_EQ(StubText, comment);
@@ -83,7 +83,7 @@ TEST_F(BlockCollector, BeginBlockTakesTheIfndefNameAndCommentsWantedBlocks)
     EXPECT_EQ(PointerText, comment);
 
     appendWantedNames("GL_EXT_sample_weight");
-    beginBlock("#ifndef GL_\n#define GL_ 1\n");
+    beginBlock("#ifndef GL_\n#define GL_ 1\n", testProfile);
     EXPECT_EQ(CurrentExtension, "GL_");
     EXPECT_EQ(StubText, comment) << "an unwanted block appends nothing";
 }
@@ -262,24 +262,24 @@ TEST_F(BlockCollector, WarningStaysOneLineWhateverTheNameHolds)
 // section, or as a section that no typedef follows; the first sign is kept.
 TEST_F(BlockCollector, GeneratedLayoutSigns)
 {
-    beginBlock("#ifndef GL_A\n#define GL_A 1\n");
+    beginBlock("#ifndef GL_A\n#define GL_A 1\n", testProfile);
     openPrototypes(port);
-    beginBlock("#ifndef GL_B\n#define GL_B 1\n");
+    beginBlock("#ifndef GL_B\n#define GL_B 1\n", testProfile);
     EXPECT_EQ(GeneratedLayoutSign, "GL_B begins before GL_A is closed by a bare #endif");
     openPrototypes(port);
-    beginBlock("#ifndef GL_C\n#define GL_C 1\n");
+    beginBlock("#ifndef GL_C\n#define GL_C 1\n", testProfile);
     EXPECT_EQ(GeneratedLayoutSign, "GL_B begins before GL_A is closed by a bare #endif");
 
     resetProgramState();
-    beginBlock("#ifndef GL_A\n#define GL_A 1\n");
-    beginBlock("#ifndef GL_B\n#define GL_B 1\n");
+    beginBlock("#ifndef GL_A\n#define GL_A 1\n", testProfile);
+    beginBlock("#ifndef GL_B\n#define GL_B 1\n", testProfile);
     EXPECT_EQ(GeneratedLayoutSign, "") << "no section was open";
     openPrototypes(port);
     closePrototypes(port);
     feed("(GLint x);\n");
     captureTypedef(port);
     flushBlock(port, testProfile);
-    beginBlock("#ifndef GL_C\n#define GL_C 1\n");
+    beginBlock("#ifndef GL_C\n#define GL_C 1\n", testProfile);
     EXPECT_EQ(GeneratedLayoutSign, "") << "the bare #endif closed the block";
 
     openPrototypes(port);

@@ -14,11 +14,9 @@ const VariantProfile wglProfile = {
     QUORVI_SOURCE_FRAME_OPEN("saldrin.h"),
     kSourceBodySeparator,
     kSourceFrameClose,
-    // WGL return types may hold blanks and stars ("const char * WINAPI"): the
-    // first read runs to the W of the calling convention.
-    'W',
-    3,
-    "VOID",
+    kWglReturnTextStop,
+    kWglNamePrefixLength,
+    kWglVoidWord,
     "WGL_",
     "GL_",
     "quorvigen",

@@ -1,0 +1,184 @@
+#include "probe_source.h"
+
+#include <algorithm>
+
+#include "argument_list.h"
+#include "probe_texts.h"
+#include "stub_emitter.h"
+
+namespace {
+
+// The names that the generated C gives each block and entry point.
+std::string flagName(const ProbeBlock& block, const ProbeTexts& texts)
+{
+    return std::string(texts.upperPrefix) + block.name;
+}
+
+std::string missingStubName(const FunctionRecord& entry, const ProbeTexts& texts)
+{
+    return std::string(texts.lowerPrefix) + "missing_" + entry.name;
+}
+
+std::string lackName(const ProbeBlock& block, const ProbeTexts& texts)
+{
+    return std::string(texts.lowerPrefix) + "lack_" + block.name;
+}
+
+// The forwarding call's arguments, one by one: "(a, b)" gives a and b.
+std::vector<std::string> argumentNames(std::string_view parameterText)
+{
+    const std::string list = argumentList(parameterText);
+    std::vector<std::string> names;
+    std::string name;
+    for (char c : list) {
+        if (isIdentifierChar(static_cast<unsigned char>(c))) {
+            name += c;
+        } else if (!name.empty()) {
+            names.push_back(name);
+            name.clear();
+        }
+    }
+    return names;
+}
+
+// A stub of the entry point's own type that reports the call and returns a
+// zero of the return type; it names its parameters, so each is cast to void.
+void appendMissingStub(std::string& text, const FunctionRecord& entry, const ProbeBlock& block,
+                       const VariantProfile& profile)
+{
+    const ProbeTexts& texts = *profile.probe;
+    text += "static " + entry.returnText + " " + missingStubName(entry, texts) + entry.parameterText + "\n{\n";
+    for (const std::string& name : argumentNames(entry.parameterText))
+        text += "\t(void)" + name + ";\n";
+    text += "\t" + std::string(texts.lowerPrefix) + "handler(\"" + entry.name + "\", \"" + block.name + "\");\n";
+    if (!isVoid(entry.returnText, profile.voidWord))
+        text += "\treturn (" + std::string(returnTypeOf(entry.returnText)) + ")0;\n";
+    text += "}\n\n";
+}
+
+void appendLackFunction(std::string& text, const ProbeBlock& block, const ProbeTexts& texts)
+{
+    text += "static void " + lackName(block, texts) + "(void)\n{\n";
+    for (const FunctionRecord& entry : block.entryPoints)
+        text += "\t" + entry.name + " = " + missingStubName(entry, texts) + ";\n";
+    text += "}\n";
+}
+
+void appendBlockTable(std::string& text, const std::vector<ProbeBlock>& blocks, const VariantProfile& profile)
+{
+    const ProbeTexts& texts = *profile.probe;
+    std::vector<const ProbeBlock*> byName;
+    for (const ProbeBlock& block : blocks)
+        byName.push_back(&block);
+    // Byte order, as strncmp compares in the generated search.
+    std::sort(byName.begin(), byName.end(),
+              [](const ProbeBlock* a, const ProbeBlock* b) { return a->name < b->name; });
+
+    text += "\nstatic const struct " + std::string(texts.lowerPrefix) + "block " + std::string(texts.lowerPrefix) +
+            "blocks[] = {\n";
+    for (const ProbeBlock* block : byName) {
+        const BlockVersion version = blockVersion(block->name, profile.blockNamePrefix);
+        text += "\t{\"" + block->name + "\", " + std::to_string(version.major) + ", " +
+                std::to_string(version.minor) + ", &" + flagName(*block, texts) + ", " + lackName(*block, texts) +
+                "},\n";
+    }
+    text += "\t{NULL, 0, 0, NULL, NULL}\n};\n";
+}
+
+// "out->X = X;" to save, "X = in->X;" to restore, for every flag and pointer.
+void appendCopyFunction(std::string& text, const std::vector<ProbeBlock>& blocks, const ProbeTexts& texts,
+                        bool save)
+{
+    const std::string lower(texts.lowerPrefix);
+    const auto copy = [&](const std::string& name) {
+        text += save ? "\tout->" + name + " = " + name + ";\n" : "\t" + name + " = in->" + name + ";\n";
+    };
+    text += save ? "\nvoid " + lower + "save_pointers(" + lower + "pointers *out)\n{\n\tout->probed = " + lower +
+                       "probed;\n"
+                 : "\nvoid " + lower + "restore_pointers(const " + lower + "pointers *in)\n{\n";
+    if (!save && blocks.empty())
+        text += "\t(void)in;\n";
+    for (const ProbeBlock& block : blocks) {
+        copy(flagName(block, texts));
+        for (const FunctionRecord& entry : block.entryPoints)
+            copy(entry.name);
+    }
+    text += "}\n";
+}
+
+// A number of one to four digits, or -1.
+int smallNumber(std::string_view text)
+{
+    if (text.empty() || text.size() > 4)
+        return -1;
+    int number = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return -1;
+        number = number * 10 + (c - '0');
+    }
+    return number;
+}
+
+}  // namespace
+
+std::string probeHeaderBody(const std::vector<ProbeBlock>& blocks, const VariantProfile& profile)
+{
+    const ProbeTexts& texts = *profile.probe;
+    std::string text;
+    for (const ProbeBlock& block : blocks)
+        text += "extern int " + flagName(block, texts) + ";\n";
+    const std::string lower(texts.lowerPrefix);
+    text += "\n/* Every wanted pointer and flag: a program that keeps several contexts saves\n"
+            "   the set of each after its " + lower + "probe() and restores it after\n"
+            "   SDL_GL_MakeCurrent. */\n"
+            "typedef struct " + lower + "pointers {\n"
+            "\tint probed; /* saved after a successful " + lower + "probe() */\n";
+    for (const ProbeBlock& block : blocks) {
+        text += "\n\t/* " + block.name + " */\n\tint " + flagName(block, texts) + ";\n";
+        for (const FunctionRecord& entry : block.entryPoints)
+            text += "\t" + pointerTypeName(entry.name) + " " + entry.name + ";\n";
+    }
+    text += "} " + lower + "pointers;\n\n"
+            "void " + lower + "save_pointers(" + lower + "pointers *out);\n"
+            "void " + lower + "restore_pointers(const " + lower + "pointers *in);\n";
+    return text;
+}
+
+std::string probeSourceBody(const std::vector<ProbeBlock>& blocks, const VariantProfile& profile)
+{
+    const ProbeTexts& texts = *profile.probe;
+    std::string text;
+    for (const ProbeBlock& block : blocks) {
+        text += "\n/* " + block.name + " */\nint " + flagName(block, texts) + " = 0;\n\n";
+        for (const FunctionRecord& entry : block.entryPoints)
+            appendMissingStub(text, entry, block, profile);
+        appendLackFunction(text, block, texts);
+    }
+    appendBlockTable(text, blocks, profile);
+    appendCopyFunction(text, blocks, texts, true);
+    appendCopyFunction(text, blocks, texts, false);
+    return text;
+}
+
+BlockVersion blockVersion(const std::string& name, std::string_view blockNamePrefix)
+{
+    const std::string lead = std::string(blockNamePrefix) + "VERSION_";
+    if (name.compare(0, lead.size(), lead) != 0)
+        return {};
+    const std::string_view numbers = std::string_view(name).substr(lead.size());
+    const std::size_t underscore = numbers.find('_');
+    if (underscore == std::string_view::npos)
+        return {};
+    const int major = smallNumber(numbers.substr(0, underscore));
+    const int minor = smallNumber(numbers.substr(underscore + 1));
+    if (major < 0 || minor < 0)
+        return {};
+    return {major, minor};
+}
+
+std::string_view returnTypeOf(std::string_view returnText)
+{
+    const std::size_t blank = returnText.find_last_of(" \t");
+    return blank == std::string_view::npos ? returnText : returnText.substr(0, blank);
+}

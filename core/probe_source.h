@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "probe_block.h"
+#include "variant_profile.h"
+
+// The generated bodies of a probe companion, between the profile's frames.
+// Each block's entry points have names at least namePrefixLength long.
+
+// The header's: a flag per block, then the pointer set's type.
+std::string probeHeaderBody(const std::vector<ProbeBlock>& blocks, const VariantProfile& profile);
+
+// The source's: per block its flag, the missing stubs of its entry points and
+// the function that points them there; the block table, sorted by name; the
+// pointer set's save and restore.
+std::string probeSourceBody(const std::vector<ProbeBlock>& blocks, const VariantProfile& profile);
+
+// A block name <prefix>VERSION_<major>_<minor> gives its version; any other
+// name gives 0 and 0.
+struct BlockVersion {
+    int major = 0;
+    int minor = 0;
+};
+BlockVersion blockVersion(const std::string& name, std::string_view blockNamePrefix);
+
+// The return type of a prototype's return text, which ends with its calling
+// convention: the text up to its last blank.
+std::string_view returnTypeOf(std::string_view returnText);

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "variant_profile.h"
+
+// quorvigen-probe: the probe companion of quorvigen's loader.
+extern const VariantProfile glProbeProfile;
