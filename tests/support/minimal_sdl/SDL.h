@@ -1,5 +1,5 @@
-/* The one SDL declaration the generated loaders use, for compiling them
-   where SDL's own headers are not installed. */
+/* The few SDL declarations the generated loaders and probe companions use,
+   for compiling them where SDL's own headers are not installed. */
 #ifndef SDL_h_
 #define SDL_h_
 
@@ -10,6 +10,10 @@ extern "C" {
 #endif
 
 extern void *SDL_GL_GetProcAddress(const char *proc);
+
+/* As SDL_log.h declares them; the category's value is SDL's own. */
+enum { SDL_LOG_CATEGORY_APPLICATION = 0 };
+extern void SDL_LogError(int category, const char *fmt, ...);
 
 #ifdef __cplusplus
 }
