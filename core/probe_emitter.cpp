@@ -18,9 +18,13 @@ void collectBlock(std::string_view name)
     ProbeBlocks.push_back({std::string(name), {}});
 }
 
+// A prototype section met before any block start (with every block wanted)
+// gives the loader stubs under no block's comment: no block can lack them, so
+// the companion leaves them lazy.
 void collectEntryPoint(const FunctionRecord& record, const VariantProfile&)
 {
-    ProbeBlocks.back().entryPoints.push_back(record);
+    if (!ProbeBlocks.empty())
+        ProbeBlocks.back().entryPoints.push_back(record);
 }
 
 bool writeProbeFiles(const VariantProfile& p)
