@@ -1,8 +1,11 @@
-# cmake -DMAN_DIR=<man> -P man_pages_test.cmake
+# cmake -DMAN_DIR=<man> -DGL_PROBE=<quorvigen-probe> -DWGL_PROBE=<saldringen-probe>
+#       -DGL_HEADER=<glext.h> -DWGL_HEADER=<wglext.h> -DWORK=<scratch folder> -P man_pages_test.cmake
 #
 # Each manual page formats without a groff warning, has the sections a user
-# looks for, and states the defaults of the build settings that
-# CMakeLists.txt (beside the pages' folder) gives them.
+# looks for, states the defaults of the build settings that CMakeLists.txt
+# (beside the pages' folder) gives them, and refers only to pages that exist.
+# A probe page names every function and type that its program's companion
+# header declares, as the program writes it for the header given.
 include("${CMAKE_CURRENT_LIST_DIR}/test_steps.cmake")
 
 find_program(GROFF groff)
@@ -63,7 +66,46 @@ function(check_defaults page text)
   endif()
 endfunction()
 
-foreach(page quorvigen saldringen quorvi-classic)
+# Every page that SEE ALSO names is one of the folder's.
+function(check_references page text)
+  string(FIND "${text}" " SEE ALSO " at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${page}.1: no SEE ALSO section")
+  endif()
+  string(SUBSTRING "${text}" ${at} -1 section)
+  string(REGEX MATCHALL "[a-z-]+\\(1\\)" references "${section}")
+  foreach(reference IN LISTS references)
+    string(REPLACE "(1)" "" name "${reference}")
+    if(NOT EXISTS "${MAN_DIR}/${name}.1")
+      message(FATAL_ERROR "${page}.1: SEE ALSO names ${reference}, which is not in ${MAN_DIR}")
+    endif()
+  endforeach()
+endfunction()
+
+# The names beginning <prefix>_ that the companion's header declares, and its
+# flags' prefix, all stand in the page.
+function(check_companion_names page text program header prefix)
+  set(run_dir "${WORK}/${page}")
+  file(REMOVE_RECURSE "${run_dir}")
+  file(MAKE_DIRECTORY "${run_dir}")
+  run_step("${page}" SUCCEEDS output INPUT_FILE "${header}" WORKING_DIRECTORY "${run_dir}" COMMAND "${program}")
+  file(READ "${run_dir}/${prefix}_probe.h" declarations)
+  string(REGEX MATCHALL "${prefix}_[a-z_]+" names "${declarations}")
+  list(REMOVE_DUPLICATES names)
+  string(TOUPPER "${prefix}_" flag_prefix)
+  list(APPEND names "extern int ${flag_prefix}")
+  foreach(name IN LISTS names)
+    string(FIND "${text}" "${name}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "${page}.1 does not name ${name}, which ${prefix}_probe.h declares")
+    endif()
+  endforeach()
+endfunction()
+
+set(probe_of_quorvigen-probe "${GL_PROBE}" "${GL_HEADER}" quorvi)
+set(probe_of_saldringen-probe "${WGL_PROBE}" "${WGL_HEADER}" saldrin)
+
+foreach(page quorvigen saldringen quorvigen-probe saldringen-probe quorvi-classic)
   set(file "${MAN_DIR}/${page}.1")
   run_step("${page}.1" SUCCEEDS text COMMAND "${GROFF}" -man -Tutf8 -ww -P-cbou "${file}")
   run_step("${page}.1 warnings" SUCCEEDS warnings COMMAND "${GROFF}" -man -Tutf8 -ww -z "${file}")
@@ -72,16 +114,24 @@ foreach(page quorvigen saldringen quorvi-classic)
   endif()
   # The page is justified: compare its words, not its spacing.
   string(REGEX REPLACE "[ \n]+" " " text "${text}")
+  check_references(${page} "${text}")
   if(page STREQUAL "quorvi-classic")
     expect_text("${page}.1" "${text}" CONTAINS
                 "NAME ${page} - " "SYNOPSIS" "OPTIONS" "--skip-declared-in" "--list" "OUTPUT"
                 "WARNINGS" "EXIT STATUS" "quorvigen")
+    continue()
+  endif()
+  run_step("${page}.1 unhyphenated" SUCCEEDS plain COMMAND "${GROFF}" -man -Tutf8 -rHY=0 -P-cbou "${file}")
+  string(REGEX REPLACE "[ \n]+" " " plain "${plain}")
+  check_defaults(${page} "${plain}")
+  if(DEFINED probe_of_${page})
+    expect_text("${page}.1" "${text}" CONTAINS
+                "NAME ${page} - " "SYNOPSIS" "INPUT" "OUTPUT" "C INTERFACE" "PLATFORMS"
+                "EXIT STATUS" "DIAGNOSTICS" "BUILD SETTINGS" "FILES" "PROBE" "extspec.txt")
+    check_companion_names(${page} "${plain}" ${probe_of_${page}})
   else()
     expect_text("${page}.1" "${text}" CONTAINS
                 "NAME ${page} - " "SYNOPSIS" "INPUT" "Header layout" "OUTPUT"
                 "EXIT STATUS" "DIAGNOSTICS" "BUILD SETTINGS" "QUORVI_RIGHTS_LINE" "extspec.txt")
-    run_step("${page}.1 unhyphenated" SUCCEEDS plain COMMAND "${GROFF}" -man -Tutf8 -rHY=0 -P-cbou "${file}")
-    string(REGEX REPLACE "[ \n]+" " " plain "${plain}")
-    check_defaults(${page} "${plain}")
   endif()
 endforeach()
