@@ -1,10 +1,10 @@
 # quorvi_add_gl_loader(TARGET <target> HEADER <glext.h>
 #                      [EXTENSIONS <name>...] [VERSION <major>.<minor>]
 #                      [SKIP_DECLARED_IN <file>...] [OUTPUT_DIR <dir>]
-#                      [WARN_UNKNOWN_NAMES])
+#                      [WARN_UNKNOWN_NAMES] [PROBE])
 # quorvi_add_wgl_loader(TARGET <target> HEADER <wglext.h>
 #                       [EXTENSIONS <name>...] [SKIP_DECLARED_IN <file>...]
-#                       [OUTPUT_DIR <dir>] [WARN_UNKNOWN_NAMES])
+#                       [OUTPUT_DIR <dir>] [WARN_UNKNOWN_NAMES] [PROBE])
 #
 # Generates a loader at build time with quorvi::quorvigen (quorvi.h, quorvi.c)
 # or quorvi::saldringen (saldrin.h, saldrin.c) and compiles it into <target>.
@@ -17,6 +17,12 @@
 # of the header fails the build; WARN_UNKNOWN_NAMES (or the variable
 # QUORVI_WARN_UNKNOWN_NAMES) makes it a warning.
 #
+# PROBE also generates the loader's probe companion, with
+# quorvi::quorvigen-probe (quorvi_probe.h, quorvi_probe.c) or
+# quorvi::saldringen-probe (saldrin_probe.h, saldrin_probe.c), from the same
+# converted header and wanted names in the same build step, and compiles it
+# into <target> too.
+#
 # The files go to OUTPUT_DIR (relative to the current binary folder; by
 # default a folder of their own in it), which is added to the target's include
 # path. Call it in the folder that defines <target>.
@@ -28,30 +34,33 @@ include_guard(GLOBAL)
 # written for (include() gives this file a policy scope of its own).
 cmake_policy(VERSION 3.20...3.25)
 
+# Each generator <program> has its probe companion's generator <program>-probe,
+# and writes <stem>.h and <stem>.c; the companion <stem>_probe.h and .c.
 function(quorvi_add_gl_loader)
-  _quorvi_add_loader(gl quorvi::quorvigen quorvi.h quorvi.c ${ARGN})
+  _quorvi_add_loader(gl quorvi::quorvigen quorvi ${ARGN})
 endfunction()
 
 function(quorvi_add_wgl_loader)
-  _quorvi_add_loader(wgl quorvi::saldringen saldrin.h saldrin.c ${ARGN})
+  _quorvi_add_loader(wgl quorvi::saldringen saldrin ${ARGN})
 endfunction()
 
 # The generators take no arguments: the wanted list must be a file named
 # extspec.txt in their working folder and the header comes on standard input.
 # So each loader gets a private working folder, and a CMake script (no shell
 # needed) converts the header there, checks the wanted names against its
-# blocks, writes extspec.txt, runs the generator and copies its two files out.
-function(_quorvi_add_loader kind program header_name source_name)
+# blocks, writes extspec.txt, runs the generator (and the companion's) and
+# copies their files out.
+function(_quorvi_add_loader kind program stem)
   set(caller "quorvi_add_${kind}_loader")
-  cmake_parse_arguments(PARSE_ARGV 4 ARG "WARN_UNKNOWN_NAMES" "TARGET;HEADER;OUTPUT_DIR;VERSION"
+  cmake_parse_arguments(PARSE_ARGV 3 ARG "WARN_UNKNOWN_NAMES;PROBE" "TARGET;HEADER;OUTPUT_DIR;VERSION"
                         "EXTENSIONS;SKIP_DECLARED_IN")
   if(ARG_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "${caller}: unexpected arguments: ${ARG_UNPARSED_ARGUMENTS}")
   endif()
   set(keywords "")
-  if(ARGC GREATER 4)
+  if(ARGC GREATER 3)
     math(EXPR last "${ARGC} - 1")
-    foreach(index RANGE 4 ${last})
+    foreach(index RANGE 3 ${last})
       list(APPEND keywords "${ARGV${index}}")
     endforeach()
   endif()
@@ -66,7 +75,11 @@ function(_quorvi_add_loader kind program header_name source_name)
   if(DEFINED ARG_VERSION)
     _quorvi_check_version("${caller}" "${kind}" "${ARG_VERSION}")
   endif()
-  foreach(needed IN ITEMS quorvi::quorvi-classic ${program})
+  set(programs ${program})
+  if(ARG_PROBE)
+    list(APPEND programs ${program}-probe)
+  endif()
+  foreach(needed IN ITEMS quorvi::quorvi-classic ${programs})
     if(NOT TARGET ${needed})
       message(FATAL_ERROR "${caller}: ${needed} is not defined; call find_package(quorvi) "
                           "or add the quorvi sources with add_subdirectory first")
@@ -107,7 +120,17 @@ function(_quorvi_add_loader kind program header_name source_name)
 
   # The runner sits beside this file, in the source tree and when installed.
   set(runner "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/QuorviRunGenerator.cmake")
-  set(outputs "${output_dir}/${header_name}" "${output_dir}/${source_name}")
+  set(outputs "${output_dir}/${stem}.h" "${output_dir}/${stem}.c")
+  set(sources "${output_dir}/${stem}.c")
+  set(shown_outputs "${stem}.h and ${stem}.c")
+  set(probe_settings "")
+  if(ARG_PROBE)
+    list(APPEND outputs "${output_dir}/${stem}_probe.h" "${output_dir}/${stem}_probe.c")
+    list(APPEND sources "${output_dir}/${stem}_probe.c")
+    set(shown_outputs "${stem}.h, ${stem}.c, ${stem}_probe.h and ${stem}_probe.c")
+    set(probe_settings "-DPROBE_PROGRAM=$<TARGET_FILE:${program}-probe>"
+                       "-DPROBE_HEADER_FILE=${stem}_probe.h" "-DPROBE_SOURCE_FILE=${stem}_probe.c")
+  endif()
   add_custom_command(
     OUTPUT ${outputs}
     COMMAND "${CMAKE_COMMAND}"
@@ -117,17 +140,19 @@ function(_quorvi_add_loader kind program header_name source_name)
             "-DCALLER=${caller}"
             "-DWORK_DIR=${work_dir}"
             "-DOUTPUT_DIR=${output_dir}"
-            "-DHEADER_FILE=${header_name}"
-            "-DSOURCE_FILE=${source_name}"
+            "-DHEADER_FILE=${stem}.h"
+            "-DSOURCE_FILE=${stem}.c"
+            ${probe_settings}
             -P "${runner}"
-    DEPENDS "${header}" ${skip_files} "${request}" quorvi::quorvi-classic ${program} "${runner}"
-    COMMENT "Generating ${header_name} and ${source_name} for ${ARG_TARGET}"
+    DEPENDS "${header}" ${skip_files} "${request}" quorvi::quorvi-classic ${programs} "${runner}"
+    COMMENT "Generating ${shown_outputs} for ${ARG_TARGET}"
     VERBATIM)
 
-  # The loader is C; a C++-only project compiles it as C++, which it also is.
+  # The loader and its companion are C; a C++-only project compiles them as
+  # C++, which they also are.
   get_property(languages GLOBAL PROPERTY ENABLED_LANGUAGES)
   if(NOT "C" IN_LIST languages)
-    set_source_files_properties("${output_dir}/${source_name}" PROPERTIES LANGUAGE CXX)
+    set_source_files_properties(${sources} PROPERTIES LANGUAGE CXX)
   endif()
   target_sources(${ARG_TARGET} PRIVATE ${outputs})
   target_include_directories(${ARG_TARGET} PUBLIC "$<BUILD_INTERFACE:${output_dir}>")
@@ -143,7 +168,7 @@ function(_quorvi_refuse_empty_keywords caller arguments)
   set(keyword "")
   set(has_value FALSE)
   foreach(argument IN LISTS arguments ITEMS TARGET)  # TARGET ends the last keyword
-    if(DEFINED values_of_${argument} OR argument MATCHES "^(TARGET|HEADER|WARN_UNKNOWN_NAMES)$")
+    if(DEFINED values_of_${argument} OR argument MATCHES "^(TARGET|HEADER|WARN_UNKNOWN_NAMES|PROBE)$")
       if(keyword AND NOT has_value)
         message(FATAL_ERROR "${caller}: ${keyword} given without ${values_of_${keyword}}")
       endif()

@@ -1,14 +1,16 @@
-# The programs as a CMake package: quorvi::quorvigen, quorvi::saldringen and
-# quorvi::quorvi-classic,
-# the loader functions, and the manual pages. In the build tree the names are
-# aliases of the project's own targets, so that add_subdirectory or
-# FetchContent of this project gives a consumer the same names as
-# find_package(quorvi) does.
+# The programs as a CMake package: quorvi::quorvigen, quorvi::saldringen,
+# their probe companions' quorvi::quorvigen-probe and quorvi::saldringen-probe,
+# and quorvi::quorvi-classic; the loader functions, and the manual pages. In
+# the build tree the names are aliases of the project's own targets, so that
+# add_subdirectory or FetchContent of this project gives a consumer the same
+# names as find_package(quorvi) does.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
 add_executable(quorvi::quorvigen ALIAS quorvigen)
 add_executable(quorvi::saldringen ALIAS saldringen)
+add_executable(quorvi::quorvigen-probe ALIAS quorvigen-probe)
+add_executable(quorvi::saldringen-probe ALIAS saldringen-probe)
 add_executable(quorvi::quorvi-classic ALIAS quorvi-classic)
 include("${CMAKE_CURRENT_LIST_DIR}/QuorviLoader.cmake")
 
@@ -18,7 +20,8 @@ if(NOT QUORVI_INSTALL)
 endif()
 
 set(QUORVI_PACKAGE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/quorvi")
-install(TARGETS quorvigen saldringen quorvi-classic EXPORT quorviTargets RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+install(TARGETS quorvigen saldringen quorvigen-probe saldringen-probe quorvi-classic
+        EXPORT quorviTargets RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 install(EXPORT quorviTargets NAMESPACE quorvi:: DESTINATION "${QUORVI_PACKAGE_DIR}")
 
 # The package holds build-time programs only, so a consumer of another word
@@ -32,5 +35,6 @@ install(FILES
           "${CMAKE_CURRENT_LIST_DIR}/QuorviRunGenerator.cmake"
         DESTINATION "${QUORVI_PACKAGE_DIR}")
 install(FILES "${PROJECT_SOURCE_DIR}/man/quorvigen.1" "${PROJECT_SOURCE_DIR}/man/saldringen.1"
+              "${PROJECT_SOURCE_DIR}/man/quorvigen-probe.1" "${PROJECT_SOURCE_DIR}/man/saldringen-probe.1"
               "${PROJECT_SOURCE_DIR}/man/quorvi-classic.1"
         DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")

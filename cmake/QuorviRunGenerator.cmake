@@ -1,12 +1,15 @@
 # cmake -DCONVERTER=<quorvi-classic> -DPROGRAM=<generator> -DREQUEST=<request.cmake>
 #       -DCALLER=<loader function> -DWORK_DIR=<folder> -DOUTPUT_DIR=<folder>
-#       -DHEADER_FILE=<name> -DSOURCE_FILE=<name> -P QuorviRunGenerator.cmake
+#       -DHEADER_FILE=<name> -DSOURCE_FILE=<name>
+#       [-DPROBE_PROGRAM=<companion's generator> -DPROBE_HEADER_FILE=<name> -DPROBE_SOURCE_FILE=<name>]
+#       -P QuorviRunGenerator.cmake
 #
 # The build step of quorvi_add_gl_loader and quorvi_add_wgl_loader. In WORK_DIR
 # it converts the header named in REQUEST to the classic layout, checks the
 # wanted names of REQUEST against the blocks of the converted header, writes
-# them to extspec.txt, runs the generator on the converted header and copies
-# the two files it wrote to OUTPUT_DIR.
+# them to extspec.txt, runs the generator (then PROBE_PROGRAM, when given) on
+# the converted header and copies the files they wrote to OUTPUT_DIR, none of
+# them unless every program succeeded.
 cmake_minimum_required(VERSION 3.20...3.25)
 foreach(setting CONVERTER PROGRAM REQUEST CALLER WORK_DIR OUTPUT_DIR HEADER_FILE SOURCE_FILE)
   if(NOT DEFINED ${setting})
@@ -86,13 +89,30 @@ if(NOT wanted STREQUAL "")
 endif()
 file(WRITE "${WORK_DIR}/extspec.txt" "${extspec}")
 
+set(made_files "${HEADER_FILE}" "${SOURCE_FILE}")
 execute_process(COMMAND "${PROGRAM}"
                 WORKING_DIRECTORY "${WORK_DIR}"
                 INPUT_FILE "${classic_header}"
                 RESULT_VARIABLE status)
 stop_unless_succeeded("${PROGRAM}" "${status}")
 
+# The companion reads the same inputs with the same scanner, so its warnings
+# repeat the generator's: they are shown only when it fails.
+if(DEFINED PROBE_PROGRAM)
+  execute_process(COMMAND "${PROBE_PROGRAM}"
+                  WORKING_DIRECTORY "${WORK_DIR}"
+                  INPUT_FILE "${classic_header}"
+                  RESULT_VARIABLE status
+                  ERROR_VARIABLE messages)
+  if(NOT status STREQUAL "0")
+    string(STRIP "${messages}" messages)
+    message(NOTICE "${messages}")
+  endif()
+  stop_unless_succeeded("${PROBE_PROGRAM}" "${status}")
+  list(APPEND made_files "${PROBE_HEADER_FILE}" "${PROBE_SOURCE_FILE}")
+endif()
+
 file(MAKE_DIRECTORY "${OUTPUT_DIR}")
-foreach(file IN ITEMS "${HEADER_FILE}" "${SOURCE_FILE}")
+foreach(file IN LISTS made_files)
   file(COPY_FILE "${WORK_DIR}/${file}" "${OUTPUT_DIR}/${file}")
 endforeach()

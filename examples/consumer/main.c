@@ -1,11 +1,12 @@
 /* A program that uses a loader generated at build time by
-   quorvi_add_gl_loader: it shows that every pointer of the loader is set,
-   then, where an OpenGL context can be made, calls one entry point and shows
-   that the first call bound the driver's function in place of the stub. */
+   quorvi_add_gl_loader, with its probe companion: it shows that every pointer
+   of the loader is set, then, where an OpenGL context can be made, probes it,
+   calls one entry point of a block it offers and shows that the first call
+   bound the driver's function in place of the stub. */
 #include <stdio.h>
 
 #include "SDL.h"
-#include "quorvi.h"
+#include "quorvi_probe.h"
 
 static int reportPointers(void)
 {
@@ -29,8 +30,9 @@ static int reportPointers(void)
     return unset;
 }
 
-/* Returns 0 when the call bound the driver's entry point, 1 when it did not,
-   and 2 when no context could be made (nothing was called). */
+/* Returns 0 when the call bound the driver's entry point, 1 when it did not
+   or the context lacks the block, and 2 when no context could be made
+   (nothing was called then). */
 static int callThroughLoader(void)
 {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -47,14 +49,22 @@ static int callThroughLoader(void)
         return 2;
     }
 
-    PFNGLGENBUFFERSARBPROC stub = glGenBuffersARB;
-    GLuint buffer = 0;
-    glGenBuffersARB(1, &buffer);
-    PFNGLGENBUFFERSARBPROC driver = (PFNGLGENBUFFERSARBPROC)SDL_GL_GetProcAddress("glGenBuffersARB");
-    int bound = glGenBuffersARB != stub && glGenBuffersARB == driver;
-    printf("glGenBuffersARB: %s, buffer name %u\n", bound ? "bound to the driver on first call" : "NOT BOUND",
-           (unsigned)buffer);
-    glDeleteBuffersARB(1, &buffer);
+    /* Before any entry point is called, so that the probe keeps the lazy stubs. */
+    int lacking = quorvi_probe();
+    printf("quorvi_probe: %d wanted blocks lacking\n", lacking);
+    int bound = 0;
+    if (QUORVI_GL_ARB_vertex_buffer_object) {
+        PFNGLGENBUFFERSARBPROC stub = glGenBuffersARB;
+        GLuint buffer = 0;
+        glGenBuffersARB(1, &buffer);
+        PFNGLGENBUFFERSARBPROC driver = (PFNGLGENBUFFERSARBPROC)SDL_GL_GetProcAddress("glGenBuffersARB");
+        bound = glGenBuffersARB != stub && glGenBuffersARB == driver;
+        printf("glGenBuffersARB: %s, buffer name %u\n", bound ? "bound to the driver on first call" : "NOT BOUND",
+               (unsigned)buffer);
+        glDeleteBuffersARB(1, &buffer);
+    } else {
+        printf("the context lacks GL_ARB_vertex_buffer_object\n");
+    }
 
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);

@@ -4,8 +4,9 @@
 # LOADER_ARGS separates the arguments with "|", as a list cannot pass through
 # a command line here. Drives quorvi_add_gl_loader and quorvi_add_wgl_loader of the installed
 # package through the loader_project fixture: what is generated, when the
-# generator reruns, the wanted list from VERSION and EXTENSIONS, and how
-# mistakes and failures reach the consumer. Every path holds a blank.
+# generator reruns, the wanted list from VERSION and EXTENSIONS, the probe
+# companion of PROBE, and how mistakes and failures reach the consumer. Every
+# path holds a blank.
 include("${CMAKE_CURRENT_LIST_DIR}/test_steps.cmake")
 
 file(REMOVE_RECURSE "${WORK}")
@@ -20,6 +21,10 @@ expect_text("first build" "${build_output}" CONTAINS "Generating quorvi.h and qu
 file(GLOB_RECURSE gl_header "${gl_build}/quorvi/*/generated/quorvi.h")
 expect_file_text("wanted GL_EXT_blend_minmax" "${gl_header}" CONTAINS "extern PFNGLBLENDEQUATIONEXTPROC glBlendEquationEXT;"
                  LACKS "glBindBufferARB" "glGenFramebuffersEXT")
+file(GLOB_RECURSE companion "${gl_build}/quorvi_probe.*")
+if(companion)
+  message(FATAL_ERROR "a loader without PROBE got a companion: ${companion}")
+endif()
 
 build_fixture("${gl_build}" SUCCEEDS)
 expect_text("build without a change" "${build_output}" LACKS "Generating quorvi.h")
@@ -67,9 +72,35 @@ expect_file_text("WGL loader in OUTPUT_DIR" "${wgl_build}/loader out/saldrin.h"
                  CONTAINS "extern PFNWGLSWAPINTERVALEXTPROC wglSwapIntervalEXT;" LACKS "wglGetExtensionsStringARB")
 expect_file_text("WGL loader source" "${wgl_build}/loader out/saldrin.c" CONTAINS "InitSwapIntervalEXT")
 
-# --- A C++-only project compiles the loader as C++.
+# --- PROBE: the companion beside the loader, from the same names, compiled into
+# the target; a program linked with it probes a fake context that offers the
+# first of the two wanted blocks. A change of the companion's program reruns the step.
+set(probe_build "${WORK}/probe build")
+foreach(case
+    "quorvi=gl|HEADER|${header}|EXTENSIONS|GL_EXT_blend_minmax|GL_ARB_vertex_buffer_object|PROBE"
+    "saldrin=wgl|HEADER|${wgl_header}|PROBE|EXTENSIONS|WGL_EXT_swap_control|WGL_ARB_extensions_string")
+  split_case("${case}" stem case)
+  string(REPLACE "|" ";" arguments "${case}")
+  list(POP_FRONT arguments kind)
+  list(JOIN arguments "|" loader_args)
+  file(REMOVE_RECURSE "${probe_build}")
+  configure_fixture("${probe_build}" SUCCEEDS -DKIND=${kind} -DPROBE_PROGRAM=ON "-DLOADER_ARGS=${loader_args}")
+  build_fixture("${probe_build}" SUCCEEDS)
+  expect_text("PROBE, ${kind}" "${build_output}"
+              CONTAINS "Generating ${stem}.h, ${stem}.c, ${stem}_probe.h and ${stem}_probe.c for fixture")
+  run_step("probe_program, ${kind}" SUCCEEDS output COMMAND "${probe_build}/probe_program")
+  expect_text("probe_program, ${kind}" "${output}" CONTAINS "1 wanted blocks lacking")
+
+  string(REPLACE "quorvi" "quorvigen" program "${stem}")
+  string(REPLACE "saldrin" "saldringen" program "${program}")
+  file(TOUCH "${PREFIX}/bin/${program}-probe")
+  build_fixture("${probe_build}" SUCCEEDS)
+  expect_text("${program}-probe changed" "${build_output}" CONTAINS "Generating ${stem}.h")
+endforeach()
+
+# --- A C++-only project compiles the loader and its companion as C++.
 set(cxx_build "${WORK}/cxx build")
-configure_fixture("${cxx_build}" SUCCEEDS -DKIND=gl -DFIXTURE_LANGUAGES=CXX "-DLOADER_ARGS=HEADER|${header}")
+configure_fixture("${cxx_build}" SUCCEEDS -DKIND=gl -DFIXTURE_LANGUAGES=CXX "-DLOADER_ARGS=HEADER|${header}|PROBE")
 build_fixture("${cxx_build}" SUCCEEDS)
 expect_text("C++-only project" "${build_output}" CONTAINS "Building CXX object" LACKS "Building C object")
 
@@ -103,14 +134,18 @@ foreach(case
 endforeach()
 
 # The keyword, or the variable for every call, makes an unknown name a warning.
-# (The two lists differ in order only, so that the step runs again.)
+# (The first two lists differ in order only, so that the step runs again; the
+# third adds the companion, whose warnings repeat the generator's and are not shown.)
 foreach(setting IN ITEMS "-DLOADER_ARGS=${version_args}|EXTENSIONS|GL_EXT_blend_minmx|GL_EXT_blend_minmax|WARN_UNKNOWN_NAMES"
-                         "-DLOADER_ARGS=${version_args}|EXTENSIONS|GL_EXT_blend_minmax|GL_EXT_blend_minmx;-DQUORVI_WARN_UNKNOWN_NAMES=ON")
+                         "-DLOADER_ARGS=${version_args}|EXTENSIONS|GL_EXT_blend_minmax|GL_EXT_blend_minmx;-DQUORVI_WARN_UNKNOWN_NAMES=ON"
+                         "-DLOADER_ARGS=${version_args}|EXTENSIONS|GL_EXT_blend_minmax|GL_EXT_blend_minmx|PROBE")
   configure_fixture("${version_build}" SUCCEEDS ${setting})
   build_fixture("${version_build}" SUCCEEDS)
   string(REGEX REPLACE "[ \n]+" " " build_output "${build_output}")
   expect_text("unknown name as a warning (${setting})" "${build_output}"
-              CONTAINS "Warning" "wanted name 'GL_EXT_blend_minmx' names no block")
+              CONTAINS "Warning" "wanted name 'GL_EXT_blend_minmx' names no block"
+                       "quorvigen: warning: extspec.txt: no block of the header is named GL_EXT_blend_minmx"
+              LACKS "quorvigen-probe: warning")
   expect_file_text("loader with an unknown name" "${version_loader}" CONTAINS "glBlendEquationEXT;" LACKS "glGenBuffers")
 endforeach()
 
@@ -124,20 +159,29 @@ expect_text("read failure" "${build_output}" CONTAINS "quorvi-classic: cannot re
 build_fixture("${fail_build}" FAILS)
 expect_text("failure is not forgotten" "${build_output}" CONTAINS "quorvi-classic failed (exit status 2)")
 
-# An output file that cannot be written (exit status 1), through the runner itself.
+# An output file that cannot be written (exit status 1), through the runner
+# itself, by the generator or by the companion's: none of the files is copied.
 set(run_dir "${WORK}/runner work")
-file(MAKE_DIRECTORY "${run_dir}/quorvi.h")
-file(WRITE "${run_dir}/request.cmake" "set(target runner)\nset(header [[${header}]])\nset(wanted \"\")\n"
-                                      "set(version \"\")\nset(skip_files \"\")\nset(unknown_name_level SEND_ERROR)\n")
-run_step("runner, quorvi.h a folder" FAILS output
-         COMMAND "${CMAKE_COMMAND}" "-DCONVERTER=${PREFIX}/bin/quorvi-classic" "-DPROGRAM=${PREFIX}/bin/quorvigen"
-                 "-DREQUEST=${run_dir}/request.cmake" -DCALLER=quorvi_add_gl_loader
-                 "-DWORK_DIR=${run_dir}" "-DOUTPUT_DIR=${run_dir}/out" -DHEADER_FILE=quorvi.h -DSOURCE_FILE=quorvi.c
-                 -P "${PREFIX}/lib/cmake/quorvi/QuorviRunGenerator.cmake")
-expect_text("write failure" "${output}" CONTAINS "quorvigen: cannot write quorvi.h:" "quorvigen failed (exit status 1)")
-if(EXISTS "${run_dir}/out/quorvi.c")
-  message(FATAL_ERROR "a failed run copied its output")
-endif()
+foreach(case "quorvigen=quorvi.h" "quorvigen-probe=quorvi_probe.h")
+  split_case("${case}" program file)
+  file(REMOVE_RECURSE "${run_dir}")
+  file(MAKE_DIRECTORY "${run_dir}/${file}")
+  file(WRITE "${run_dir}/request.cmake" "set(target runner)\nset(header [[${header}]])\nset(wanted \"\")\n"
+                                        "set(version \"\")\nset(skip_files \"\")\nset(unknown_name_level SEND_ERROR)\n")
+  run_step("runner, ${file} a folder" FAILS output
+           COMMAND "${CMAKE_COMMAND}" "-DCONVERTER=${PREFIX}/bin/quorvi-classic" "-DPROGRAM=${PREFIX}/bin/quorvigen"
+                   "-DREQUEST=${run_dir}/request.cmake" -DCALLER=quorvi_add_gl_loader
+                   "-DWORK_DIR=${run_dir}" "-DOUTPUT_DIR=${run_dir}/out" -DHEADER_FILE=quorvi.h -DSOURCE_FILE=quorvi.c
+                   "-DPROBE_PROGRAM=${PREFIX}/bin/quorvigen-probe" -DPROBE_HEADER_FILE=quorvi_probe.h
+                   -DPROBE_SOURCE_FILE=quorvi_probe.c
+                   -P "${PREFIX}/lib/cmake/quorvi/QuorviRunGenerator.cmake")
+  expect_text("write failure of ${program}" "${output}" CONTAINS "${program}: cannot write ${file}:"
+              "${program} failed (exit status 1)")
+  file(GLOB copied "${run_dir}/out/*")
+  if(copied)
+    message(FATAL_ERROR "a failed run of ${program} copied: ${copied}")
+  endif()
+endforeach()
 
 # --- Calls that cannot work stop at configure time with a reason.
 set(bad_build "${WORK}/bad call")
@@ -149,6 +193,7 @@ foreach(case
     "extension name '\\xEF\\xBB\\xBFGL_EXT_blend_minmax' holds bytes outside printable ASCII=HEADER|${header}|EXTENSIONS|${byte_order_mark}GL_EXT_blend_minmax"
     "EXTENSIONS given without a name; leave the keyword out for every block of the header=HEADER|${header}|EXTENSIONS"
     "EXTENSIONS given without a name=HEADER|${header}|EXTENSIONS||OUTPUT_DIR|out"
+    "EXTENSIONS given without a name=HEADER|${header}|EXTENSIONS|PROBE"
     "OUTPUT_DIR given without a folder=HEADER|${header}|OUTPUT_DIR|"
     "SKIP_DECLARED_IN given without a file=SKIP_DECLARED_IN|HEADER|${header}"
     "VERSION must be <major>.<minor>, 1.2 or later (got '3')=HEADER|${header}|VERSION|3"

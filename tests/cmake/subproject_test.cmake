@@ -3,7 +3,8 @@
 #
 # A project that takes quorvi in with FetchContent (so without EXCLUDE_FROM_ALL)
 # and asks for a GL loader: quorvi's tests, examples, benchmark and fuzzers are
-# not added, and its "all" builds quorvigen and quorvi-classic only.
+# not added, and its "all" builds quorvigen and quorvi-classic only (no probe
+# companion's program, as the loader asks for none).
 include("${CMAKE_CURRENT_LIST_DIR}/test_steps.cmake")
 
 file(REMOVE_RECURSE "${WORK}")
@@ -24,7 +25,7 @@ build_fixture("${build}" SUCCEEDS)
 file(GLOB_RECURSE files LIST_DIRECTORIES false "${quorvi_build}/*")
 set(programs "")
 foreach(file IN LISTS files)
-  if(file MATCHES "/(quorvigen|saldringen|quorvi-classic)(\\.exe)?$")
+  if(file MATCHES "/(quorvigen|saldringen|quorvigen-probe|saldringen-probe|quorvi-classic)(\\.exe)?$")
     list(APPEND programs "${CMAKE_MATCH_1}")
   endif()
 endforeach()
