@@ -6,12 +6,10 @@
 // from today's registry headers, whose return types take every shape.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "check_program.h"
 #include "converted_headers.h"
 #include "gl_profile.h"
 #include "program_run.h"
@@ -20,40 +18,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Platform {
-    const char* name;
-    const char* compiler;  // empty when it was not found at configure time
-    // Linux has no windows.h, and its real SDL.h takes WIN32 for Windows; the
-    // double defines SDL_GL_GetProcAddress itself, so the minimal SDL.h serves
-    // on both platforms.
-    const char* options;
-    const char* programSuffix;
-    const char* wine;  // runs the program; nullptr for a native one, empty when not found
-};
-
-const Platform kPlatforms[] = {
-    {"native", C_COMPILER, "-DWIN32 -I'" MINIMAL_WINDOWS_DIR "'", "", nullptr},
-    {"mingw_under_wine", MINGW_GCC, "", ".exe", WINE},
-};
-
-void PrintTo(const Platform& platform, std::ostream* out)
-{
-    *out << platform.name;
-}
-
-struct Outcome {
-    int status;  // the exit status, or 128 + the signal that ended it
-    std::string output;
-};
-
-Outcome runShell(const std::string& line, const std::string& log)
-{
-    // A stub that never binds its pointer calls itself for ever: time it out.
-    const int raw = std::system(("timeout 120 " + line + " > '" + log + "' 2>&1").c_str());
-    const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
-    return {status, readFile(log)};
-}
 
 void writeLoaders(const fs::path& folder, const ProgramRun& gl, const ProgramRun& wgl)
 {
@@ -110,45 +74,17 @@ std::string stageTodaysLoaders()
     return gl.source && wgl.source ? folder.string() : "";
 }
 
-class LazyBinding : public ::testing::TestWithParam<Platform> {
+class LazyBinding : public CheckProgramTest {
 protected:
-    void SetUp() override
-    {
-        const Platform& platform = GetParam();
-        if (std::string(platform.compiler).empty())
-            GTEST_SKIP() << platform.name << ": no compiler (Debian: gcc-mingw-w64-i686)";
-        if (platform.wine != nullptr && std::string(platform.wine).empty())
-            GTEST_SKIP() << platform.name << ": wine was not found (Debian: wine, wine32)";
-    }
-
     // Builds the check program against the loaders in folder.
     void build(const std::string& folder, const std::string& check, const std::string& driver)
     {
-        ASSERT_FALSE(folder.empty());
-        const Platform& platform = GetParam();
-        program = folder + "/" + check + platform.programSuffix;
-        // -UNDEBUG: the failed-lookup case needs the stubs' assert.
-        const std::string line = std::string(platform.compiler) + " -std=c99 -Wall -Wextra -Werror -UNDEBUG " +
-                                 platform.options + " -I'" + folder + "' -I'" DOUBLE_DIR "' '" DOUBLE_DIR "/" +
-                                 check + ".c' '" DOUBLE_DIR "/" + driver + ".c' '" DOUBLE_DIR
-                                 "/recorded_lookups.c' '" DOUBLE_DIR "/shared_recordings.c' '" + folder + "/quorvi.c' '" + folder + "/saldrin.c' -o '" +
-                                 program + "'";
-        const Outcome build = runShell(line, folder + "/build.log");
-        ASSERT_EQ(build.status, 0) << line << "\n" << build.output;
+        buildProgram(folder, check,
+                     {DOUBLE_DIR "/" + check + ".c", DOUBLE_DIR "/" + driver + ".c", DOUBLE_DIR "/recorded_lookups.c",
+                      DOUBLE_DIR "/shared_recordings.c", folder + "/quorvi.c", folder + "/saldrin.c"});
     }
 
     void buildSample() { build(stageSampleLoaders(), "lazy_binding_check", "recording_driver"); }
-
-    Outcome run(const std::string& argument)
-    {
-        // The prefix lives in the build tree, so that wine never touches the user's own.
-        const char* wine = GetParam().wine;
-        const std::string runner =
-            wine == nullptr ? "" : "env WINEPREFIX='" WINE_PREFIX "' WINEDEBUG=-all '" + std::string(wine) + "' ";
-        return runShell(runner + "'" + program + "' " + argument, program + ".log");
-    }
-
-    std::string program;
 };
 
 TEST_P(LazyBinding, BindsOnceByNameAndPassesArgumentsAndResultsThrough)
@@ -184,7 +120,6 @@ TEST_P(LazyBinding, EveryReturnShapeOfTodaysHeadersPassesThrough)
     std::cout << outcome.output;
 }
 
-INSTANTIATE_TEST_SUITE_P(Platforms, LazyBinding, ::testing::ValuesIn(kPlatforms),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Platforms, LazyBinding, ::testing::ValuesIn(kPlatforms), platformName);
 
 }  // namespace

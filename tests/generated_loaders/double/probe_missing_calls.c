@@ -1,0 +1,37 @@
+#include "probe_missing_calls.h"
+
+#include <stdio.h>
+#include <string.h>
+
+static int calls;
+static const char *lastFunction = "";
+static const char *lastBlock = "";
+
+void recordMissingCall(const char *function, const char *block)
+{
+    calls++;
+    lastFunction = function;
+    lastBlock = block;
+}
+
+void forgetMissingCalls(void)
+{
+    calls = 0;
+    lastFunction = "";
+    lastBlock = "";
+}
+
+int onlyMissingCallWas(const char *function, const char *block)
+{
+    const int same = calls == 1 && strcmp(lastFunction, function) == 0 && strcmp(lastBlock, block) == 0;
+    if (!same)
+        printf("  the handler saw %d call(s), the last (%s, %s), not (%s, %s)\n", calls, lastFunction, lastBlock,
+               function, block);
+    return same;
+}
+
+uintptr_t stackMark(void)
+{
+    volatile char here = 0;
+    return (uintptr_t)&here;
+}

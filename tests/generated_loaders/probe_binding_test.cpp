@@ -1,0 +1,127 @@
+// The probe companions of double/probe_glext.h and double/probe_wglext.h,
+// with their loaders, linked against the probe driver (double/probe_driver.c),
+// which plays a context whose version and extensions the check program sets.
+// Built natively and with mingw-w64 (run under wine, where the stubs are
+// __stdcall); the programs check the flags, the missing stubs and the lazy
+// ones and say so on their output, and this test reads their verdict.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "check_program.h"
+#include "gl_probe_profile.h"
+#include "gl_profile.h"
+#include "program_run.h"
+#include "wgl_probe_profile.h"
+#include "wgl_profile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Writes what a generator wrote into folder; false when it wrote nothing.
+bool writeGenerated(const fs::path& folder, const ProgramRun& run, const VariantProfile& profile)
+{
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.errors, "");
+    if (!run.header || !run.source)
+        return false;
+    writeFile((folder / profile.headerFileName).string(), *run.header);
+    writeFile((folder / profile.sourceFileName).string(), *run.source);
+    return true;
+}
+
+// Both loaders and both companions of every block of the fixtures, in one
+// folder, the headers beside them; "" when a generator failed.
+std::string stageProbeLoaders()
+{
+    const fs::path folder = makeScratchDirectory();
+    fs::create_directories(folder / "GL");
+    fs::copy_file(fs::path(DOUBLE_DIR) / "probe_glext.h", folder / "GL/glext.h");
+    fs::copy_file(fs::path(DOUBLE_DIR) / "probe_wglext.h", folder / "GL/wglext.h");
+    fs::copy_file(fs::path(MINIMAL_SDL_DIR) / "SDL.h", folder / "SDL.h");
+
+    const ProgramInput gl{readFile((folder / "GL/glext.h").string()), std::nullopt, ""};
+    const ProgramInput wgl{readFile((folder / "GL/wglext.h").string()), std::nullopt, ""};
+    bool written = writeGenerated(folder, runProgram(QUORVIGEN, gl, glProfile), glProfile);
+    written = writeGenerated(folder, runProgram(QUORVIGEN_PROBE, gl, glProbeProfile), glProbeProfile) && written;
+    written = writeGenerated(folder, runProgram(SALDRINGEN, wgl, wglProfile), wglProfile) && written;
+    written = writeGenerated(folder, runProgram(SALDRINGEN_PROBE, wgl, wglProbeProfile), wglProbeProfile) && written;
+    return written ? folder.string() : "";
+}
+
+// Whether the output holds this whole line; under wine, lines end in CR LF.
+bool hasLine(const std::string& output, const std::string& wanted)
+{
+    for (std::string line : linesOf(output)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line == wanted)
+            return true;
+    }
+    return false;
+}
+
+class ProbeBinding : public CheckProgramTest {
+protected:
+    // check: "probe_gl_check" or "probe_wgl_check".
+    void build(const std::string& check)
+    {
+        const std::string folder = stageProbeLoaders();
+        buildProgram(folder, check,
+                     {DOUBLE_DIR "/" + check + ".c", DOUBLE_DIR "/probe_driver.c", DOUBLE_DIR "/probe_flags.c",
+                      DOUBLE_DIR "/probe_missing_calls.c", DOUBLE_DIR "/recorded_lookups.c",
+                      DOUBLE_DIR "/shared_recordings.c", folder + "/quorvi.c", folder + "/quorvi_probe.c",
+                      folder + "/saldrin.c", folder + "/saldrin_probe.c"});
+    }
+
+    void expectAllChecksPassed(const std::string& check)
+    {
+        ASSERT_NO_FATAL_FAILURE(build(check));
+        const Outcome outcome = run("");
+        EXPECT_EQ(outcome.status, 0) << outcome.output;
+        EXPECT_NE(outcome.output.find("all checks passed"), std::string::npos) << outcome.output;
+        std::cout << outcome.output;
+    }
+};
+
+TEST_P(ProbeBinding, GlFlagsMissingStubsLazyStubsAndPointerSets)
+{
+    expectAllChecksPassed("probe_gl_check");
+}
+
+TEST_P(ProbeBinding, WglFlagsMissingStubsLazyStubsAndPointerSets)
+{
+    expectAllChecksPassed("probe_wgl_check");
+}
+
+TEST_P(ProbeBinding, DefaultHandlerLogsTheCallAndAborts)
+{
+    const struct {
+        const char* check;
+        const char* mode;  // "restored": set a handler, then NULL for the default
+        const char* message;
+    } cases[] = {
+        {"probe_gl_check", "default",
+         "quorvi: glGenPathsNV called, but the current context lacks GL_NV_path_rendering"},
+        {"probe_gl_check", "restored",
+         "quorvi: glGenPathsNV called, but the current context lacks GL_NV_path_rendering"},
+        {"probe_wgl_check", "default",
+         "saldrin: wglSaveBufferRegionARB called, but the current context lacks WGL_ARB_buffer_region"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.check) + " " + c.mode);
+        ASSERT_NO_FATAL_FAILURE(build(c.check));
+        const Outcome outcome = run(c.mode);
+        EXPECT_EQ(outcome.status, GetParam().abortStatus) << outcome.output;
+        // The minimal SDL.h gives SDL_LOG_CATEGORY_APPLICATION SDL's own value, 0.
+        const std::string logged = "SDL_LogError(0): " + std::string(c.message);
+        EXPECT_TRUE(hasLine(outcome.output, logged)) << "no line \"" << logged << "\" in:\n" << outcome.output;
+        EXPECT_EQ(outcome.output.find("the call returned"), std::string::npos) << outcome.output;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, ProbeBinding, ::testing::ValuesIn(kPlatforms), platformName);
+
+}  // namespace
