@@ -153,9 +153,10 @@ static void checkMissingStubs(void)
     printf("missing stubs: the handler sees the entry point and its block, every call returns zero\n");
 }
 
-/* A missing stub of the wrong calling convention leaves its arguments on the
-   stack (__stdcall) or takes them twice: either way the stack pointer after
-   the calls is not the one before. */
+/* Under wine the pointers are __stdcall: the callee pops the arguments. A
+   missing stub that did not (a __cdecl one) would leave them on the caller's
+   stack at every call, so that a function called afterwards finds its locals
+   lower than before. Natively there is one convention and this must hold too. */
 static void checkCallersStackAfterMissingCalls(void)
 {
     const uintptr_t before = stackMark();

@@ -110,7 +110,7 @@ static void checkMissingStubs(void)
            "VOID, BOOL, int, HANDLE and const char * calls return zero\n");
 }
 
-/* See the GL check: a stub of the wrong convention moves the stack. */
+/* As in the GL check: a missing stub that left its arguments behind moves the stack. */
 static void checkCallersStackAfterMissingCalls(void)
 {
     const uintptr_t before = stackMark();
