@@ -5,13 +5,17 @@
 // tests with GOLDEN_PROGRAM, GOLDEN_PROFILE, GOLDEN_PROFILE_HEADER and the
 // program's header words: HARDENING_BLOCK_PREFIX ("GL_"), HARDENING_SECTION_MACRO
 // (the macro of the prototype section line), HARDENING_PROTOTYPE_LEAD (the
-// prototype text before the name) and HARDENING_NAME_PREFIX ("gl").
+// prototype text before the name) and HARDENING_NAME_PREFIX ("gl"). A probe
+// generator's profile makes the checks read its companion instead of a loader.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "generated_file_checks.h"
+#include "loader_proof.h"
+#include "probe_text.h"
+#include "probe_texts.h"
 #include "program_run.h"
 #include "text_difference.h"
 #include GOLDEN_PROFILE_HEADER
@@ -63,6 +67,55 @@ ProgramRun generate(std::string header, std::optional<std::string> wantedList = 
     return runProgram(GOLDEN_PROGRAM, {std::move(header), std::move(wantedList), ""}, profile);
 }
 
+ProbeNames probeNames()
+{
+    return {std::string(profile.probe->lowerPrefix), std::string(profile.probe->upperPrefix)};
+}
+
+ProbeText companionOf(const ProgramRun& run)
+{
+    return readProbe(declarationsOf(run, profile), definitionsOf(run, profile), probeNames());
+}
+
+// The header's blocks and pointers in a loader header's words, whichever
+// program wrote it: a companion's pointer set is read back and spelled so.
+std::string declarationsIn(const ProgramRun& run)
+{
+    return profile.probe ? pointerSetAsDeclarations(companionOf(run), probeNames()) : declarationsOf(run, profile);
+}
+
+// The name of the stub the source holds for an entry point: the loader's lazy
+// stub, or the companion's missing stub.
+std::string stubName(const std::string& function)
+{
+    if (profile.probe)
+        return std::string(profile.probe->lowerPrefix) + "missing_" HARDENING_NAME_PREFIX + function;
+    return "Init" + function;
+}
+
+// How the stub of a one-parameter entry point uses its parameter: the
+// loader's forwards it, the companion's casts it to void.
+std::string onlyParameterUse(const std::string& function, const std::string& parameter)
+{
+    return profile.probe ? "\t(void)" + parameter + ";\n" : HARDENING_NAME_PREFIX + function + "(" + parameter + ");\n}";
+}
+
+// How a stub uses its last parameter of several.
+std::string lastParameterUse(const std::string& parameter)
+{
+    return profile.probe ? "\t(void)" + parameter + ";\n" : ", " + parameter + ");\n}";
+}
+
+void expectAStubForEveryPointer(const ProgramRun& run, const std::string& what)
+{
+    if (!profile.probe) {
+        EXPECT_TRUE(everyPointerHasOneStubAndOneDefinition(*run.header, *run.source, profile)) << what;
+        return;
+    }
+    const std::vector<std::string> differences = companionDifferences(companionOf(run), probeNames());
+    EXPECT_TRUE(differences.empty()) << what << ": " << firstDifferences(differences);
+}
+
 // Status 0, both files framed, each well-formed declaration backed by a stub
 // and a definition.
 void expectSoundRun(const ProgramRun& run, const std::string& what)
@@ -70,7 +123,7 @@ void expectSoundRun(const ProgramRun& run, const std::string& what)
     EXPECT_EQ(run.status, 0) << what << "\n" << run.errors.substr(0, 2000);
     ASSERT_TRUE(run.header && run.source) << what;
     EXPECT_TRUE(framesAreIntact(*run.header, *run.source, profile)) << what;
-    EXPECT_TRUE(everyPointerHasOneStubAndOneDefinition(*run.header, *run.source, profile)) << what;
+    expectAStubForEveryPointer(run, what);
 }
 
 bool endsWith(const std::string& text, const std::string& tail)
@@ -128,7 +181,7 @@ TEST(BadInput, StrayBytesAnywhereKeepTheScanGoing)
             const std::string what = std::string(place.what) + ", payload of " + std::to_string(payload.size());
             const ProgramRun run = generate(place.before + payload + place.after + kLastBlock);
             expectSoundRun(run, what);
-            EXPECT_TRUE(endsWith(headerBody(run.header.value_or(""), profile).value_or(""), declaration("Last")))
+            EXPECT_TRUE(endsWith(declarationsIn(run), declaration("Last")))
                 << what;
         }
     }
@@ -140,16 +193,16 @@ TEST(BadInput, LinesOfAHundredThousandCharacters)
     for (const Place& place : placesInABlock()) {
         const ProgramRun run = generate(place.before + longText + place.after + kLastBlock);
         expectSoundRun(run, place.what);
-        EXPECT_TRUE(endsWith(headerBody(run.header.value_or(""), profile).value_or(""), declaration("Last")))
+        EXPECT_TRUE(endsWith(declarationsIn(run), declaration("Last")))
             << place.what;
     }
     // A long text inside a capture is kept whole.
     const ProgramRun longName = generate(blockStart("Long") + kSection + prototype("Long" + longText) + kSectionEnd +
                                          typedefLine("Long" + longText, "(int " + longText + ")") + "#endif\n");
     expectSoundRun(longName, "long name and parameter");
-    EXPECT_TRUE(sameText(declarationsOf(longName, profile),
+    EXPECT_TRUE(sameText(declarationsIn(longName),
                          "\n/* " HARDENING_BLOCK_PREFIX "Long */\n" + declaration("Long" + longText)));
-    EXPECT_NE(longName.source.value_or("").find("(" + longText + ");\n}"), std::string::npos);
+    EXPECT_NE(longName.source.value_or("").find(onlyParameterUse("Long" + longText, longText)), std::string::npos);
 }
 
 TEST(BadInput, EndOfInputAnywhereInABlockDropsItsPendingEntries)
@@ -160,10 +213,10 @@ TEST(BadInput, EndOfInputAnywhereInABlockDropsItsPendingEntries)
         const ProgramRun run = generate(whole.substr(0, cut));
         const std::string what = "input cut after " + std::to_string(cut) + " bytes";
         expectSoundRun(run, what);
-        EXPECT_EQ(declarationsOf(run, profile), cut < startLength ? "" : "\n/* " HARDENING_BLOCK_PREFIX "Cut */\n")
+        EXPECT_EQ(declarationsIn(run), cut < startLength ? "" : "\n/* " HARDENING_BLOCK_PREFIX "Cut */\n")
             << what;
     }
-    EXPECT_EQ(declarationsOf(generate(whole), profile), "\n/* " HARDENING_BLOCK_PREFIX "Cut */\n" + declaration("Cut"));
+    EXPECT_EQ(declarationsIn(generate(whole)), "\n/* " HARDENING_BLOCK_PREFIX "Cut */\n" + declaration("Cut"));
 }
 
 // The captures read on past the end of the scanner's buffer, where it is
@@ -182,15 +235,15 @@ TEST(BadInput, ARefillOfTheScannerBufferOnAnyByteOfABlock)
         blocks += blockStart("R" + n) + kSection + prototype("R" + n) + kSectionEnd +
                   typedefLine("R" + n, "(int v" + n + ")") + "#endif\n";
         declarations += "\n/* " HARDENING_BLOCK_PREFIX "R" + n + " */\n" + declaration("R" + n);
-        stubHeads.push_back("static " + returnText + " InitR" + n + "(int v" + n + ")\n{");
-        calls.push_back(HARDENING_NAME_PREFIX "R" + n + "(v" + n + ");\n}");
+        stubHeads.push_back("static " + returnText + " " + stubName("R" + n) + "(int v" + n + ")\n{");
+        calls.push_back(onlyParameterUse("R" + n, "v" + n));
     }
     const std::size_t blockLength = blocks.size() / stubHeads.size();
     for (std::size_t pad = 0; pad < blockLength; ++pad) {
         const ProgramRun run = generate("/*" + std::string(pad, '-') + "*/\n" + blocks);
         const std::string what = "after a pad of " + std::to_string(pad);
         ASSERT_EQ(run.status, 0) << what;
-        EXPECT_EQ(declarationsOf(run, profile), declarations) << what;
+        EXPECT_EQ(declarationsIn(run), declarations) << what;
         const std::string& source = run.source.value_or("");
         for (std::size_t i = 0; i < stubHeads.size(); ++i) {
             if (source.find(stubHeads[i]) == std::string::npos || source.find(calls[i]) == std::string::npos) {
@@ -212,11 +265,10 @@ TEST(BadInput, TenMegabyteTypedefParameterList)
                                     typedefLine("Wide", parameters) + "#endif\n" + kLastBlock);
     expectSoundRun(run, "10 MB parameter list");
     const std::string& source = run.source.value_or("");
-    EXPECT_NE(source.find(" InitWide" + parameters + "\n"), std::string::npos);
+    EXPECT_NE(source.find(" " + stubName("Wide") + parameters + "\n"), std::string::npos);
     const std::size_t lastComma = parameters.rfind(", ");
     const std::string lastName = parameters.substr(lastComma + 6, parameters.size() - lastComma - 7);
-    EXPECT_NE(source.find(", " + lastName + ");\n}"),
-              std::string::npos)
+    EXPECT_NE(source.find(lastParameterUse(lastName)), std::string::npos)
         << "the forwarding call ends with the last parameter name";
 }
 
@@ -231,7 +283,7 @@ TEST(BadInput, AMillionWantedNames)
         header += block("skipped_" + std::to_string(i), "Skipped" + std::to_string(i));
     const ProgramRun run = generate(header + kLastBlock, wanted);
     expectSoundRun(run, "a million names");
-    EXPECT_EQ(declarationsOf(run, profile), "\n/* " HARDENING_BLOCK_PREFIX "Last */\n" + declaration("Last"));
+    EXPECT_EQ(declarationsIn(run), "\n/* " HARDENING_BLOCK_PREFIX "Last */\n" + declaration("Last"));
 }
 
 TEST(BadInput, AHundredThousandNestedPrototypeSections)
@@ -242,7 +294,7 @@ TEST(BadInput, AHundredThousandNestedPrototypeSections)
     const ProgramRun run = generate(blockStart("Deep") + sections + prototype("Deep") + kSectionEnd +
                                     typedefLine("Deep") + "#endif\n" + kLastBlock);
     expectSoundRun(run, "nested sections");
-    EXPECT_EQ(declarationsOf(run, profile), "\n/* " HARDENING_BLOCK_PREFIX "Deep */\n" + declaration("Deep") +
+    EXPECT_EQ(declarationsIn(run), "\n/* " HARDENING_BLOCK_PREFIX "Deep */\n" + declaration("Deep") +
                                                 "\n/* " HARDENING_BLOCK_PREFIX "Last */\n" + declaration("Last"));
 }
 
@@ -259,10 +311,10 @@ TEST(BadInput, AHundredThousandPrototypesAndTenTypedefs)
     }
     const ProgramRun run = generate(blockStart("Many") + kSection + prototypes + kSectionEnd + typedefs + "#endif\n");
     expectSoundRun(run, "many prototypes");
-    EXPECT_TRUE(sameText(declarationsOf(run, profile), declarations));
+    EXPECT_TRUE(sameText(declarationsIn(run), declarations));
     const std::string& source = run.source.value_or("");
-    EXPECT_NE(source.find(" InitF9(int value)\n"), std::string::npos);
-    EXPECT_NE(source.find(" InitF10\n{"), std::string::npos) << "an entry point without a typedef has no parameters";
+    EXPECT_NE(source.find(" " + stubName("F9") + "(int value)\n"), std::string::npos);
+    EXPECT_NE(source.find(" " + stubName("F10") + "\n{"), std::string::npos) << "an entry point without a typedef has no parameters";
 }
 
 }  // namespace

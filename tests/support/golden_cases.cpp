@@ -41,7 +41,7 @@ std::vector<std::string> goldenCaseNames(const std::string& root)
 {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(root))
-        if (entry.is_directory())
+        if (entry.is_directory() && fs::exists(entry.path() / "stdin"))
             names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;

@@ -5,8 +5,9 @@
 
 #include "variant_profile.h"
 
-// Whole-file cases: each folder under root holds "stdin", perhaps
-// "extspec.txt", and the two files the generator must write for them.
+// Whole-file cases: each folder under root that holds "stdin" holds perhaps
+// "extspec.txt" too, and the two files the generator must write for them. A
+// folder without "stdin" holds another program's cases.
 //
 // The expected files carry the banner lines of the default build settings;
 // they are compared with the configured lines put in their place, so that a

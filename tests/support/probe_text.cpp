@@ -1,14 +1,110 @@
 #include "probe_text.h"
 
 #include <map>
-#include <regex>
 #include <set>
 
 #include "program_run.h"
 
+// The reader matches lines by their fixed words with plain string functions:
+// std::regex recurses per character and runs out of stack on the 100 000
+// characters of a line that hostile input gives.
 namespace {
 
-const std::regex kBlockComment(R"(^/\* (\S+) \*/$)");
+// The text between prefix and suffix when line is prefix, text, suffix.
+bool between(const std::string& line, const std::string& prefix, const std::string& suffix, std::string& text)
+{
+    if (line.size() < prefix.size() + suffix.size() || line.compare(0, prefix.size(), prefix) != 0 ||
+        line.compare(line.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return false;
+    text = line.substr(prefix.size(), line.size() - prefix.size() - suffix.size());
+    return true;
+}
+
+// Splits text at the first separator.
+bool splitAt(const std::string& text, const std::string& separator, std::string& left, std::string& right)
+{
+    const std::size_t at = text.find(separator);
+    if (at == std::string::npos)
+        return false;
+    left = text.substr(0, at);
+    right = text.substr(at + separator.size());
+    return true;
+}
+
+bool hasBlank(const std::string& text)
+{
+    return text.empty() || text.find_first_of(" \t") != std::string::npos;
+}
+
+// "<prefix><name><suffix>" with a name of no blanks.
+bool nameBetween(const std::string& line, const std::string& prefix, const std::string& suffix, std::string& name)
+{
+    return between(line, prefix, suffix, name) && !hasBlank(name);
+}
+
+// "<lead>target<separator>value<end>", neither with blanks.
+bool assignmentIn(const std::string& line, const std::string& lead, const std::string& separator,
+                  const std::string& end, Assignment& out)
+{
+    std::string inner;
+    return between(line, lead, end, inner) && splitAt(inner, separator, out.target, out.value) &&
+           !hasBlank(out.target) && !hasBlank(out.value);
+}
+
+bool blockComment(const std::string& line, const std::string& indent, std::string& block)
+{
+    return nameBetween(line, indent + "/* ", " */", block);
+}
+
+bool number(const std::string& text, int& value)
+{
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    value = std::stoi(text);
+    return true;
+}
+
+// \t{"NAME", MAJOR, MINOR, &FLAG, LACK},
+bool tableRow(const std::string& line, BlockRow& row)
+{
+    std::string inner, major, minor, rest;
+    Assignment ends;  // flag and lack
+    return between(line, "\t{\"", "},", inner) && splitAt(inner, "\", ", row.name, rest) &&
+           splitAt(rest, ", ", major, rest) && splitAt(rest, ", &", minor, rest) && number(major, row.major) &&
+           number(minor, row.minor) && assignmentIn(rest, "", ", ", "", ends) && (row.flag = ends.target, true) &&
+           (row.lack = ends.value, true);
+}
+
+// A stub's return text ends with its calling convention, the word after its
+// last blank or star ("void *WINAPI"); its type is the text before.
+std::string withoutCallingConvention(const std::string& returnText)
+{
+    const std::size_t cut = returnText.find_last_of(" \t*");
+    if (cut == std::string::npos)
+        return "";
+    return returnText.substr(0, returnText[cut] == '*' ? cut + 1 : cut);
+}
+
+// "static <return text> <lower>missing_<name>(<parameters>)"; the list is
+// absent where the header gave the entry point no typedef.
+bool missingStubHead(const std::string& line, const std::string& lower, MissingStub& stub)
+{
+    std::string returnText, rest;
+    if (line.compare(0, 7, "static ") != 0 || !splitAt(line.substr(7), " " + lower + "missing_", returnText, rest))
+        return false;
+    const std::size_t open = rest.find('(');
+    stub.function = rest.substr(0, open);
+    if (hasBlank(stub.function))
+        return false;
+    if (open != std::string::npos) {
+        if (rest.back() != ')')
+            return false;
+        stub.parameters = parameterList(rest.substr(open + 1, rest.size() - open - 2));
+    }
+    stub.line = line;
+    stub.returnType = canonicalType(withoutCallingConvention(returnText));
+    return true;
+}
 
 // Reads lines[i] on until the function body's closing "}", handing each body
 // line to take, which returns false for a line it cannot place. Returns the
@@ -31,46 +127,43 @@ struct SourceReader {
     const ProbeNames& names;
     ProbeText& out;
     std::string block;
-    std::regex report;  // the handler call, built once: it holds the prefix
 
-    std::size_t missingStub(std::size_t i, const std::smatch& head)
+    bool missingStubLine(const std::string& line, MissingStub& stub) const
     {
-        static const std::regex voided(R"(^\t\(void\)(\w+);$)");
-        static const std::regex zero(R"(^\treturn \((.*)\)0;$)");
-        MissingStub stub;
+        std::string text;
+        Assignment report;
+        if (nameBetween(line, "\t(void)", ";", text)) {
+            stub.voided.push_back(text);
+        } else if (between(line, "\t" + names.lower + "handler(\"", "\");", text) &&
+                   splitAt(text, "\", \"", report.target, report.value)) {
+            stub.reportedFunction = report.target;
+            stub.reportedBlock = report.value;
+        } else if (between(line, "\treturn (", ")0;", text)) {
+            stub.returnsZero = true;
+            stub.zeroType = canonicalType(text);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    std::size_t missingStub(std::size_t i, MissingStub& stub)
+    {
         stub.block = block;
-        stub.line = lines[i];
-        stub.returnType = canonicalType(head[1]);
-        stub.function = head[2];
-        stub.parameters = parameterList(head[3]);
-        i = readBody(lines, i + 1, stub.strayLines, [&](const std::string& line) {
-            std::smatch match;
-            if (std::regex_match(line, match, voided)) {
-                stub.voided.push_back(match[1]);
-            } else if (std::regex_match(line, match, report)) {
-                stub.reportedFunction = match[1];
-                stub.reportedBlock = match[2];
-            } else if (std::regex_match(line, match, zero)) {
-                stub.returnsZero = true;
-                stub.zeroType = canonicalType(match[1]);
-            } else {
-                return false;
-            }
-            return true;
-        });
+        i = readBody(lines, i + 1, stub.strayLines,
+                     [&](const std::string& line) { return missingStubLine(line, stub); });
         out.stubs.push_back(stub);
         return i;
     }
 
     std::size_t lackFunction(std::size_t i, const std::string& lackBlock)
     {
-        static const std::regex assignment(R"(^\t(\w+) = (\w+);$)");
         LackFunction lack{lackBlock, block, {}, {}};
         i = readBody(lines, i + 1, lack.strayLines, [&](const std::string& line) {
-            std::smatch match;
-            if (!std::regex_match(line, match, assignment))
+            Assignment assignment;
+            if (!assignmentIn(line, "\t", " = ", ";", assignment))
                 return false;
-            lack.assignments.push_back({match[1], match[2]});
+            lack.assignments.push_back(assignment);
             return true;
         });
         out.lacks.push_back(lack);
@@ -79,32 +172,31 @@ struct SourceReader {
 
     std::size_t blockTable(std::size_t i)
     {
-        static const std::regex row(R"re(^\t\{"([^"]*)", (\d+), (\d+), &(\w+), (\w+)\},$)re");
         for (++i; i < lines.size() && lines[i] != "};"; ++i) {
-            std::smatch match;
-            if (out.tableEnded) {
+            BlockRow row;
+            if (out.tableEnded)
                 out.unreadLines.push_back("after the table's end row: " + lines[i]);
-            } else if (lines[i] == "\t{NULL, 0, 0, NULL, NULL}") {
+            else if (lines[i] == "\t{NULL, 0, 0, NULL, NULL}")
                 out.tableEnded = true;
-            } else if (std::regex_match(lines[i], match, row)) {
-                out.rows.push_back({match[1], std::stoi(match[2]), std::stoi(match[3]), match[4], match[5]});
-            } else {
+            else if (tableRow(lines[i], row))
+                out.rows.push_back(row);
+            else
                 out.unreadLines.push_back(lines[i]);
-            }
         }
         return i;
     }
 
-    std::size_t copyFunction(std::size_t i, const std::regex& copy, bool save)
+    // The save's "out->X = Y;" or the restore's "X = in->Y;" lines.
+    std::size_t copyFunction(std::size_t i, bool save)
     {
         std::vector<Assignment>& into = save ? out.saved : out.restored;
         return readBody(lines, i + 1, out.unreadLines, [&](const std::string& line) {
-            std::smatch match;
+            Assignment copy;
             if (!save && line == "\t(void)in;")
                 return true;
-            if (!std::regex_match(line, match, copy))
+            if (!assignmentIn(line, save ? "\tout->" : "\t", save ? " = " : " = in->", ";", copy))
                 return false;
-            into.push_back({match[1], match[2]});
+            into.push_back(copy);
             return true;
         });
     }
@@ -112,34 +204,27 @@ struct SourceReader {
     void read()
     {
         const std::string& lower = names.lower;
-        const std::regex stubHead("^static (.*?) ?\\b(?:APIENTRY|WINAPI) " + lower + R"(missing_(\w+)\((.*)\)$)");
-        const std::regex lackHead("^static void " + lower + R"(lack_(\w+)\(void\)$)");
-        const std::regex flag(R"(^int (\w+) = 0;$)");
         const std::string tableHead = "static const struct " + lower + "block " + lower + "blocks[] = {";
         const std::string saveHead = "void " + lower + "save_pointers(" + lower + "pointers *out)";
         const std::string restoreHead = "void " + lower + "restore_pointers(const " + lower + "pointers *in)";
-        static const std::regex saveCopy(R"(^\tout->(\w+) = (\w+);$)");
-        static const std::regex restoreCopy(R"(^\t(\w+) = in->(\w+);$)");
-        report = std::regex("^\t" + lower + R"re(handler\("(\w+)", "(\w+)"\);$)re");
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const std::string& line = lines[i];
-            std::smatch match;
+            std::string name;
+            MissingStub stub;
             if (line.empty())
                 continue;
-            if (std::regex_match(line, match, kBlockComment))
-                block = match[1];
-            else if (std::regex_match(line, match, flag))
-                out.definedFlags.push_back({block, "int", match[1]});
-            else if (std::regex_match(line, match, stubHead))
-                i = missingStub(i, match);
-            else if (std::regex_match(line, match, lackHead))
-                i = lackFunction(i, match[1]);
+            if (blockComment(line, "", name))
+                block = name;
+            else if (nameBetween(line, "int ", " = 0;", name))
+                out.definedFlags.push_back({block, "int", name});
+            else if (missingStubHead(line, lower, stub))
+                i = missingStub(i, stub);
+            else if (nameBetween(line, "static void " + lower + "lack_", "(void)", name))
+                i = lackFunction(i, name);
             else if (line == tableHead)
                 i = blockTable(i);
-            else if (line == saveHead)
-                i = copyFunction(i, saveCopy, true);
-            else if (line == restoreHead)
-                i = copyFunction(i, restoreCopy, false);
+            else if (line == saveHead || line == restoreHead)
+                i = copyFunction(i, line == saveHead);
             else
                 out.unreadLines.push_back(line);
         }
@@ -151,19 +236,19 @@ struct SourceReader {
 std::size_t readPointerSet(const std::vector<std::string>& lines, std::size_t i, const ProbeNames& names,
                            ProbeText& out)
 {
-    static const std::regex comment(R"(^\t/\* (\S+) \*/$)");
-    static const std::regex member(R"(^\t(\S+) (\w+);$)");
     const std::string close = "} " + names.lower + "pointers;";
     std::string block;
     for (++i; i < lines.size() && lines[i] != close; ++i) {
-        std::smatch match;
         const std::string& line = lines[i];
+        std::string name, member;
+        ProbeVariable variable{block, "", ""};
         if (line.empty() || line.rfind("\tint probed;", 0) == 0)
             continue;
-        if (std::regex_match(line, match, comment))
-            block = match[1];
-        else if (std::regex_match(line, match, member))
-            out.members.push_back({block, match[1], match[2]});
+        if (blockComment(line, "\t", name))
+            block = name;
+        else if (between(line, "\t", ";", member) && splitAt(member, " ", variable.type, variable.name) &&
+                 !hasBlank(variable.name))
+            out.members.push_back(variable);
         else
             out.unreadLines.push_back(line);
     }
@@ -172,7 +257,6 @@ std::size_t readPointerSet(const std::vector<std::string>& lines, std::size_t i,
 
 void readHeader(const std::string& header, const ProbeNames& names, ProbeText& out)
 {
-    static const std::regex flag(R"(^extern int (\w+);$)");
     const std::string& lower = names.lower;
     const std::string setHead = "typedef struct " + lower + "pointers {";
     const std::string prototypes[] = {"void " + lower + "save_pointers(" + lower + "pointers *out);",
@@ -181,11 +265,11 @@ void readHeader(const std::string& header, const ProbeNames& names, ProbeText& o
     bool inComment = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
-        std::smatch match;
+        std::string name;
         if (inComment || line.rfind("/*", 0) == 0)
             inComment = line.find("*/") == std::string::npos;
-        else if (std::regex_match(line, match, flag))
-            out.declaredFlags.push_back(match[1]);
+        else if (nameBetween(line, "extern int ", ";", name))
+            out.declaredFlags.push_back(name);
         else if (line == setHead)
             i = readPointerSet(lines, i, names, out);
         else if (!line.empty() && line != prototypes[0] && line != prototypes[1])
@@ -275,11 +359,12 @@ std::vector<std::string> namesOf(const std::vector<Item>& items)
 // The version of a <prefix>VERSION_<major>_<minor> block, 0 0 otherwise.
 std::string versionOf(const std::string& block)
 {
-    static const std::regex version(R"(^W?GL_VERSION_(\d+)_(\d+)$)");
-    std::smatch match;
-    if (!std::regex_match(block, match, version))
-        return "0 0";
-    return std::to_string(std::stoi(match[1])) + " " + std::to_string(std::stoi(match[2]));
+    std::string numbers, major, minor;
+    int majorValue = 0, minorValue = 0;
+    if ((between(block, "GL_VERSION_", "", numbers) || between(block, "WGL_VERSION_", "", numbers)) &&
+        splitAt(numbers, "_", major, minor) && number(major, majorValue) && number(minor, minorValue))
+        return std::to_string(majorValue) + " " + std::to_string(minorValue);
+    return "0 0";
 }
 
 void checkFlagsAndPointerSet(const Expected& expected, const ProbeText& probe, const ProbeNames& names,
@@ -399,7 +484,7 @@ ProbeText readProbe(const std::string& headerBody, const std::string& sourceBody
     ProbeText probe;
     readHeader(headerBody, names, probe);
     const std::vector<std::string> lines = linesOf(sourceBody);
-    SourceReader{lines, names, probe, "", {}}.read();
+    SourceReader{lines, names, probe, ""}.read();
     return probe;
 }
 
@@ -408,9 +493,9 @@ std::vector<std::string> loaderBlocks(const std::string& loaderHeaderBody)
     std::vector<std::string> blocks;
     std::set<std::string> seen;
     for (const std::string& line : linesOf(loaderHeaderBody)) {
-        std::smatch match;
-        if (std::regex_match(line, match, kBlockComment) && seen.insert(match[1]).second)
-            blocks.push_back(match[1]);
+        std::string block;
+        if (blockComment(line, "", block) && seen.insert(block).second)
+            blocks.push_back(block);
     }
     return blocks;
 }
@@ -427,4 +512,55 @@ std::vector<std::string> probeDifferences(const std::vector<std::string>& blocks
     for (const std::string& line : probe.unreadLines)
         out.add("a line the reader could not place: " + line);
     return out.lines();
+}
+
+namespace {
+
+bool isFlag(const ProbeVariable& member, const ProbeNames& names)
+{
+    return member.type == "int" && member.name == names.upper + member.block;
+}
+
+}  // namespace
+
+std::vector<std::string> companionDifferences(const ProbeText& probe, const ProbeNames& names)
+{
+    std::map<std::string, const MissingStub*> missing;
+    for (const MissingStub& stub : probe.stubs)
+        missing.emplace(stub.function, &stub);
+    std::vector<std::string> blocks;
+    std::set<std::string> seen;
+    LoaderText loader;
+    for (const ProbeVariable& member : probe.members) {
+        if (seen.insert(member.block).second)
+            blocks.push_back(member.block);
+        if (isFlag(member, names))
+            continue;
+        Stub stub;
+        stub.block = member.block;
+        stub.lookedUp = member.name;
+        const auto found = missing.find(member.name);
+        if (found != missing.end()) {
+            stub.returnType = found->second->returnType;
+            stub.parameters = found->second->parameters;
+            stub.returns = found->second->returnsZero;
+        }
+        loader.stubs.push_back(stub);
+        loader.declarations.push_back({member.type, member.name, ""});
+    }
+    return probeDifferences(blocks, loader, probe, names);
+}
+
+std::string pointerSetAsDeclarations(const ProbeText& probe, const ProbeNames& names)
+{
+    std::string text;
+    std::string block;
+    for (const ProbeVariable& member : probe.members) {
+        if (text.empty() || member.block != block)
+            text += "\n/* " + member.block + " */\n";
+        block = member.block;
+        if (!isFlag(member, names))
+            text += "extern " + member.type + " " + member.name + ";\n";
+    }
+    return text;
 }

@@ -73,6 +73,7 @@ struct ProbeText {
 };
 
 // Reads the generated bodies (the text between the frames) of both files.
+// Names are read as the generator wrote them, identifiers or not.
 ProbeText readProbe(const std::string& headerBody, const std::string& sourceBody, const ProbeNames& names);
 
 // The blocks of a generated loader: the "/* NAME */" comments of its header,
@@ -95,3 +96,13 @@ std::vector<std::string> loaderBlocks(const std::string& loaderHeaderBody);
 // Each difference is one short line.
 std::vector<std::string> probeDifferences(const std::vector<std::string>& blocks, const LoaderText& loader,
                                           const ProbeText& probe, const ProbeNames& names);
+
+// What probeDifferences finds when the loader is the one the companion's own
+// pointer set describes: the companion holds together (every line read, a
+// missing stub, a lack assignment, a flag, a table row and copies for each
+// member) whatever header it came from.
+std::vector<std::string> companionDifferences(const ProbeText& probe, const ProbeNames& names);
+
+// The pointer set in the words of a loader's header: "\n/* NAME */\n" for each
+// block, then "extern <type> <name>;\n" for each of its pointers.
+std::string pointerSetAsDeclarations(const ProbeText& probe, const ProbeNames& names);

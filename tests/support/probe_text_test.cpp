@@ -93,6 +93,9 @@ TEST(ProbeText, ACorrectCompanionHasNoDifferences)
 {
     const auto differences = differencesOf(kProbeHeader, kProbeSource);
     EXPECT_TRUE(differences.empty()) << firstDifferences(differences);
+    // The calling convention may follow the star of the return type directly.
+    const auto glued = differencesAfter("void * APIENTRY quorvi_missing", "void *APIENTRY quorvi_missing");
+    EXPECT_TRUE(glued.empty()) << firstDifferences(glued);
 }
 
 TEST(ProbeText, EachFaultOfTheCompanionIsReportedByName)
