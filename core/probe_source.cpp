@@ -51,8 +51,11 @@ void appendMissingStub(std::string& text, const FunctionRecord& entry, const Pro
     for (const std::string& name : argumentNames(entry.parameterText))
         text += "\t(void)" + name + ";\n";
     text += "\t" + std::string(texts.lowerPrefix) + "handler(\"" + entry.name + "\", \"" + block.name + "\");\n";
-    if (!isVoid(entry.returnText, profile.voidWord))
-        text += "\treturn (" + std::string(returnTypeOf(entry.returnText)) + ")0;\n";
+    // The type, not the loader's test of the text's first word: "void *" and
+    // "void*" return a pointer.
+    const std::string_view type = returnTypeOf(entry.returnText);
+    if (type != profile.voidWord)
+        text += "\treturn (" + std::string(type) + ")0;\n";
     text += "}\n\n";
 }
 
@@ -179,6 +182,12 @@ BlockVersion blockVersion(const std::string& name, std::string_view blockNamePre
 
 std::string_view returnTypeOf(std::string_view returnText)
 {
-    const std::size_t blank = returnText.find_last_of(" \t");
-    return blank == std::string_view::npos ? returnText : returnText.substr(0, blank);
+    // The convention may follow a "*" without a blank: "void *WINAPI".
+    const std::size_t cut = returnText.find_last_of(" \t*");
+    if (cut == std::string_view::npos)
+        return returnText;
+    std::size_t end = returnText[cut] == '*' ? cut + 1 : cut;
+    while (end > 0 && (returnText[end - 1] == ' ' || returnText[end - 1] == '\t'))
+        --end;
+    return returnText.substr(0, end);
 }
