@@ -1,19 +1,23 @@
 // The generated loaders for the registry's own headers, compiled by every
 // compiler a user may take to them: gcc and clang as C99 and C11, g++ and
 // clang++ as C++17 on Linux with the real SDL2 headers, and the i686 mingw-w64
-// compilers with Windows' own headers. Warnings are errors.
+// compilers with Windows' own headers. Warnings are errors. Each probe
+// companion is compiled beside its loader the same ways.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "gl_probe_profile.h"
 #include "gl_profile.h"
 #include "program_run.h"
 #include "converted_headers.h"
 #include "real_header_checks.h"
+#include "wgl_probe_profile.h"
 #include "wgl_profile.h"
 
 namespace fs = std::filesystem;
@@ -156,11 +160,16 @@ std::string missingTools(const Compiler& compiler, bool gl)
     return "";
 }
 
-// Compiles the generated source in a new folder beside the header it includes
-// (the header as the user has it, whatever the generator read); returns the
-// compiler's messages, empty on success.
-std::string compileLoader(const Compiler& compiler, const ProgramRun& run, const VariantProfile& profile,
-                          const std::string& headerPath, const std::string& includedAs)
+// A new folder that holds the loader beside the header it includes (the
+// header as the user has it, whatever the generator read); with the options
+// that compile a source in it.
+struct LoaderFolder {
+    fs::path folder;
+    std::string options;
+};
+
+LoaderFolder writeLoader(const Compiler& compiler, const ProgramRun& run, const VariantProfile& profile,
+                         const std::string& headerPath, const std::string& includedAs)
 {
     const fs::path folder = makeScratchDirectory();
     fs::create_directories(folder / "GL");
@@ -169,7 +178,15 @@ std::string compileLoader(const Compiler& compiler, const ProgramRun& run, const
     writeFile((folder / profile.sourceFileName).string(), *run.source);
     const std::string options = std::string(compiler.language) + " -I'" + folder.string() + "' " +
                                 platformOptions(compiler, &profile == &glProfile, folder.string());
-    return compileQuietly(compiler.command, (folder / profile.sourceFileName).string(), options);
+    return {folder, options};
+}
+
+// Compiles the generated loader; returns the compiler's messages, empty on success.
+std::string compileLoader(const Compiler& compiler, const ProgramRun& run, const VariantProfile& profile,
+                          const std::string& headerPath, const std::string& includedAs)
+{
+    const LoaderFolder at = writeLoader(compiler, run, profile, headerPath, includedAs);
+    return compileQuietly(compiler.command, (at.folder / profile.sourceFileName).string(), at.options);
 }
 
 class LoaderCompileMatrix : public ::testing::TestWithParam<Row> {};
@@ -243,6 +260,114 @@ TEST_P(ConvertedLoaderCompileMatrix, CompilesWithoutWarnings)
 INSTANTIATE_TEST_SUITE_P(Converted, ConvertedLoaderCompileMatrix, ::testing::ValuesIn(convertedRows()),
                          [](const auto& info) {
                              return std::string(info.param.compiler->name) + "_" + info.param.header->name;
+                         });
+
+// The probe companions, compiled beside their loaders: every block, the small
+// list, and no block at all (a wanted name that matches none: a warning, and
+// a companion of empty tables and functions).
+enum class Wanted { Everything, SmallList, Nothing };
+
+struct CompanionRow {
+    const Compiler* compiler;
+    const Loader* loader;
+    Wanted wanted;
+};
+
+const char* wantedName(Wanted wanted)
+{
+    return wanted == Wanted::Everything ? "everything" : wanted == Wanted::SmallList ? "small_list" : "no_block";
+}
+
+void PrintTo(const CompanionRow& row, std::ostream* out)
+{
+    *out << row.compiler->name << " " << row.loader->header << " " << wantedName(row.wanted);
+}
+
+std::vector<CompanionRow> companionRows()
+{
+    std::vector<CompanionRow> rows;
+    for (const Compiler& compiler : kCompilers)
+        for (const Loader& loader : kLoaders)
+            for (Wanted wanted : {Wanted::Everything, Wanted::SmallList, Wanted::Nothing})
+                rows.push_back({&compiler, &loader, wanted});
+    return rows;
+}
+
+std::optional<std::string> companionWantedList(const CompanionRow& row, const std::string& header)
+{
+    if (row.wanted == Wanted::Nothing)
+        return std::string(isGl(*row.loader) ? "GL_" : "WGL_") + "no_block_of_this_name\n";
+    const Row loaderRow = {row.compiler, row.loader, row.wanted == Wanted::Everything};
+    return wantedListFor(loaderRow, header);
+}
+
+// The external symbols an object defines that do not begin with one of the
+// companion's prefixes, one a line; empty when there are none. i686 Windows
+// objects put "_" before every C name.
+std::string foreignSymbols(const Compiler& compiler, const std::string& object, const std::string& lower,
+                           const std::string& upper)
+{
+    const bool windows = compiler.platform == Platform::Windows;
+    const std::string nm = windows ? MINGW_NM : NM;
+    const std::string listing = object + ".symbols";
+    const std::string line = "'" + nm + "' -P -g --defined-only '" + object + "' > '" + listing + "' 2>&1";
+    if (std::system(line.c_str()) != 0)
+        return "nm failed: " + readFile(listing);
+    std::string foreign;
+    for (const std::string& entry : linesOf(readFile(listing))) {
+        std::string name = entry.substr(0, entry.find(' '));
+        if (windows && !name.empty() && name[0] == '_')
+            name.erase(0, 1);
+        if (name.rfind(lower, 0) != 0 && name.rfind(upper, 0) != 0)
+            foreign += name + "\n";
+    }
+    return foreign;
+}
+
+class CompanionCompileMatrix : public ::testing::TestWithParam<CompanionRow> {};
+
+TEST_P(CompanionCompileMatrix, CompilesBesideTheLoaderWithoutWarningsAndDefinesOnlyItsOwnNames)
+{
+    const CompanionRow& row = GetParam();
+    const bool gl = isGl(*row.loader);
+    const std::string missing = missingTools(*row.compiler, gl);
+    if (!missing.empty())
+        GTEST_SKIP() << missing;
+    const std::string path = std::string(row.loader->folder) + "/" + row.loader->header + ".h";
+    if (!fs::exists(path))
+        GTEST_SKIP() << path << " is not there: the registry headers are optional";
+
+    const std::string header = readFile(path);
+    const ProgramInput input = {header, companionWantedList(row, header), ""};
+    const VariantProfile& probeProfile = gl ? glProbeProfile : wglProbeProfile;
+    const ProgramRun loaderRun = runProgram(row.loader->program, input, *row.loader->profile);
+    const ProgramRun probeRun = runProgram(gl ? QUORVIGEN_PROBE : SALDRINGEN_PROBE, input, probeProfile);
+    ASSERT_EQ(probeRun.status, 0) << probeRun.errors;
+    ASSERT_TRUE(loaderRun.header && loaderRun.source && probeRun.header && probeRun.source);
+    EXPECT_EQ(row.wanted == Wanted::Nothing, probeRun.errors.find("no_block_of_this_name") != std::string::npos)
+        << probeRun.errors;
+
+    const LoaderFolder at = writeLoader(*row.compiler, loaderRun, *row.loader->profile, path, row.loader->includedAs);
+    const std::string source = (at.folder / probeProfile.sourceFileName).string();
+    writeFile((at.folder / probeProfile.headerFileName).string(), *probeRun.header);
+    writeFile(source, *probeRun.source);
+    const std::string messages = compileQuietly(row.compiler->command, source, at.options);
+    ASSERT_EQ(messages, "");
+    const std::string nm = row.compiler->platform == Platform::Windows ? MINGW_NM : NM;
+    if (nm.empty())
+        return;  // the compile is what counts; the names are checked where nm is found (Debian: binutils)
+    EXPECT_EQ(foreignSymbols(*row.compiler, source + ".o", gl ? "quorvi_" : "saldrin_", gl ? "QUORVI_" : "SALDRIN_"),
+              "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Registry, CompanionCompileMatrix, ::testing::ValuesIn(companionRows()),
+                         [](const auto& info) {
+                             std::string name = std::string(info.param.compiler->name) + "_" +
+                                                info.param.loader->header + "_" + wantedName(info.param.wanted);
+                             for (char& c : name)
+                                 if (c == '-')
+                                     c = '_';
+                             return name;
                          });
 
 }  // namespace
