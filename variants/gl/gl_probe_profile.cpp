@@ -7,9 +7,11 @@
 
 namespace {
 
-// The context's version from glGetString(GL_VERSION), which may begin with
-// words ("OpenGL ES 3.2 ..."); its extensions from glGetStringi from 3.0 on,
-// where GL_EXTENSIONS may be refused, and from the GL_EXTENSIONS string before.
+// The context's version from glGetString(GL_VERSION). An OpenGL ES context
+// ("OpenGL ES 3.2 ...") offers no desktop version block, whatever its number,
+// and lists its extensions in the GL_EXTENSIONS string, which every ES version
+// has. A desktop context lists them through glGetStringi from 3.0 on, where
+// a core profile refuses GL_EXTENSIONS, and in the string before.
 // Every function is looked up through SDL, so nothing needs libGL at link time.
 #define QUORVI_GL_CONTEXT_READER                                                            \
     "\ntypedef const GLubyte *(APIENTRY *quorvi_get_string_proc)(GLenum name);\n"           \
@@ -30,6 +32,8 @@ namespace {
     "\tconst char *text = get_string != NULL ? (const char *)get_string(GL_VERSION) : NULL;\n" \
     "\tif (text == NULL)\n"                                                                 \
     "\t\treturn 0;\n"                                                                       \
+    "\tif (strncmp(text, \"OpenGL ES\", 9) == 0)\n"                                          \
+    "\t\treturn 1;\n"                                                                       \
     "\ttext += strcspn(text, \"0123456789\");\n"                                            \
     "\t*major = quorvi_read_number(&text);\n"                                               \
     "\tif (*text == '.') {\n"                                                               \

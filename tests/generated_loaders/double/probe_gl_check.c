@@ -70,8 +70,8 @@ static void checkFlagsOfEachContext(void)
          3},
         {{"4.6 (Compatibility Profile) Mesa 22.3.6", "GL_NV_path_rendering", NULL, 0}, BY_INDEX,
          "GL_VERSION_1_4 GL_VERSION_1_5 GL_VERSION_2_0 GL_VERSION_2_1 GL_VERSION_3_0 GL_VERSION_3_2 GL_VERSION_4_6 ", 3},
-        {{"OpenGL ES 3.2", "", es32, 1}, BY_INDEX,
-         "GL_VERSION_1_4 GL_VERSION_1_5 GL_VERSION_2_0 GL_VERSION_2_1 GL_VERSION_3_0 GL_VERSION_3_2 GL_NV_path_rendering ", 3},
+        /* An ES context offers no desktop version, and lists in the string. */
+        {{"OpenGL ES 3.2", "GL_NV_path_rendering", es32, 1}, BY_STRING, "GL_NV_path_rendering ", 9},
         {{"2.0", "", NULL, 0}, BY_STRING, "GL_VERSION_1_4 GL_VERSION_1_5 GL_VERSION_2_0 ", 7},
     };
     size_t i;

@@ -182,6 +182,8 @@ static int quorvi_read_version(int *major, int *minor)
 	const char *text = get_string != NULL ? (const char *)get_string(GL_VERSION) : NULL;
 	if (text == NULL)
 		return 0;
+	if (strncmp(text, "OpenGL ES", 9) == 0)
+		return 1;
 	text += strcspn(text, "0123456789");
 	*major = quorvi_read_number(&text);
 	if (*text == '.') {
