@@ -13,8 +13,9 @@ constexpr const char* kWantedListFile = "extspec.txt";
 
 }  // namespace
 
-int runGenerator(const VariantProfile& profile, void (*scan)())
+int runGenerator(const VariantProfile& profile, void (*scan)(), int argumentCount)
 {
+    warnIgnoredArguments(profile, argumentCount);
     WantedListLoad load = loadWantedList(kWantedListFile);
     if (!load.ok) {
         reportFileFailure(profile, "cannot read", kWantedListFile, load.error);
@@ -22,7 +23,9 @@ int runGenerator(const VariantProfile& profile, void (*scan)())
     }
 
     profile.emitter->prepare(standardInputSize());
+    noteTerminalInput(profile);
     scan();
+    warnNoBlock(profile);
     warnGeneratedLayout(profile);
     warnUnfoundNames(profile);
     return profile.emitter->writeFiles(profile) ? 0 : 1;

@@ -1,5 +1,11 @@
 #include "input_warnings.h"
 
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 #include <cstdio>
 #include <initializer_list>
 #include <unordered_set>
@@ -113,6 +119,43 @@ void warnNameTooShort(const FunctionRecord& record, std::string_view rest, const
         warn(profile, lead + "read as return type \"" + printable(record.returnText) + "\" and name \"" +
                           printable(record.name) + "\", which is " + shorter +
                           "; a header converted by quorvi-classic gives it");
+}
+
+void warnIgnoredArguments(const VariantProfile& profile, int argumentCount)
+{
+    if (argumentCount <= 0)
+        return;
+    const std::string program = str(profile.programName);
+    warn(profile, "arguments are ignored: " + program + " reads the header from standard input and the wanted "
+                  "names from extspec.txt, as in quorvi-classic " + str(profile.headerExample) + " | " + program +
+                  "; quorvi --help shows the command that takes them as arguments");
+}
+
+void noteTerminalInput(const VariantProfile& profile)
+{
+#ifdef _WIN32
+    const bool terminal = _isatty(_fileno(stdin)) != 0;
+    const char* end = "Ctrl-Z and Enter";
+#else
+    const bool terminal = isatty(0) != 0;
+    const char* end = "Ctrl-D";
+#endif
+    if (!terminal)
+        return;
+    const std::string program = str(profile.programName);
+    std::fprintf(stderr, "%s: reading a %s-style header from the terminal, up to %s (to read a file: %s < %s)\n",
+                 program.c_str(), str(profile.headerExample).c_str(), end, program.c_str(),
+                 str(profile.headerExample).c_str());
+}
+
+void warnNoBlock(const VariantProfile& profile)
+{
+    if (!CurrentExtension.empty())
+        return;
+    const std::string prefix = str(profile.blockNamePrefix);
+    warn(profile, "the header holds no " + prefix + " block (the line pair #ifndef " + prefix + "NAME, #define " +
+                      prefix + "NAME 1): " + str(profile.headerFileName) + " and " + str(profile.sourceFileName) +
+                      " are written without entry points");
 }
 
 void warnGeneratedLayout(const VariantProfile& profile)

@@ -17,6 +17,17 @@ std::string printable(std::string_view text);
 // CurrentExtension; rest is the prototype after that name, up to its ";".
 void warnNameTooShort(const FunctionRecord& record, std::string_view rest, const VariantProfile& profile);
 
+// Before the scan, when the program was given arguments: it ignores them,
+// and says how it is run instead.
+void warnIgnoredArguments(const VariantProfile& profile, int argumentCount);
+
+// Before the scan, when standard input is a terminal: one line saying what
+// the program waits for, so that a forgotten "<" does not look like a hang.
+void noteTerminalInput(const VariantProfile& profile);
+
+// After the scan: no block start was met, so the files have empty bodies.
+void warnNoBlock(const VariantProfile& profile);
+
 // After the scan: the first sign of the generated layout, if the scan met one.
 void warnGeneratedLayout(const VariantProfile& profile);
 

@@ -19,6 +19,7 @@ bool scanned = false;
 void fakeScan()
 {
     scanned = true;
+    CurrentExtension = "GL_A";  // a block was met: no warning about an empty header
     DeclarationText += "[declarations]\n";
     StubText += "[stubs]\n";
     PointerText += "[pointers]\n";
@@ -59,6 +60,28 @@ TEST_F(Driver, WritesEachFileAsItsTextsInOrder)
     EXPECT_EQ(readFile("test.h"), "[banner]\n[separator]\n[notice]\n[header open]\n[declarations]\n[header close]\n");
     EXPECT_EQ(readFile("test.c"),
               "[banner]\n[separator]\n[notice]\n[source open]\n[stubs]\n[body separator]\n[pointers]\n[source close]\n");
+}
+
+TEST_F(Driver, HeaderWithoutABlockIsWarnedOfAndStillWritten)
+{
+    const auto scanWithoutBlock = [] { scanned = true; };
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(runGenerator(testProfile, scanWithoutBlock), 0);
+    errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(errors, "testgen: warning: the header holds no GL_ block (the line pair #ifndef GL_NAME, "
+                      "#define GL_NAME 1): test.h and test.c are written without entry points\n");
+    EXPECT_TRUE(fs::exists("test.h") && fs::exists("test.c"));
+}
+
+TEST_F(Driver, ArgumentsAreWarnedOfBeforeTheRunAndChangeNothing)
+{
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(runGenerator(testProfile, fakeScan, 2), 0);
+    errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(errors, "testgen: warning: arguments are ignored: testgen reads the header from standard input and "
+                      "the wanted names from extspec.txt, as in quorvi-classic testext.h | testgen; quorvi --help "
+                      "shows the command that takes them as arguments\n");
+    EXPECT_EQ(readFile("test.h"), "[banner]\n[separator]\n[notice]\n[header open]\n[declarations]\n[header close]\n");
 }
 
 TEST_F(Driver, WantedListIsLoadedBeforeTheScan)

@@ -32,8 +32,10 @@ struct Outcome {
 // Runs the program in dir with standard input from the path stdinPath (relative to dir).
 Outcome runIn(const std::string& dir, const std::string& stdinPath = "stdin")
 {
+    // One empty block, so that the only message is the one a case is about.
+    const std::string prefix(profile.blockNamePrefix);
     if (!fs::exists(dir + "/stdin"))
-        writeFile(dir + "/stdin", "");
+        writeFile(dir + "/stdin", "#ifndef " + prefix + "A\n#define " + prefix + "A 1\n#endif\n");
     const std::string command = "cd '" + dir + "' && '" GOLDEN_PROGRAM "' < '" + stdinPath + "' 2> stderr";
     const int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(dir + "/stderr")};
