@@ -27,6 +27,12 @@
 # default a folder of their own in it), which is added to the target's include
 # path. Call it in the folder that defines <target>.
 #
+# GCC and Clang compile the generated sources with -fvisibility=hidden: the
+# loader's pointers, named as the GL functions, stay in the module (program
+# or shared library) they are built into, and code outside it cannot use them.
+# A GL loader also gives <target> and what links it NO_SDL_GLEXT, so that
+# SDL_opengl.h leaves SDL's own copy of glext.h out.
+#
 # Works with an installed package (find_package(quorvi)) and from the build
 # tree (add_subdirectory or FetchContent of the quorvi sources).
 include_guard(GLOBAL)
@@ -151,11 +157,42 @@ function(_quorvi_add_loader kind program stem)
   # The loader and its companion are C; a C++-only project compiles them as
   # C++, which they also are.
   get_property(languages GLOBAL PROPERTY ENABLED_LANGUAGES)
+  set(language C)
   if(NOT "C" IN_LIST languages)
+    set(language CXX)
     set_source_files_properties(${sources} PROPERTIES LANGUAGE CXX)
   endif()
+  _quorvi_keep_symbols_in_module(${language} ${sources})
   target_sources(${ARG_TARGET} PRIVATE ${outputs})
   target_include_directories(${ARG_TARGET} PUBLIC "$<BUILD_INTERFACE:${output_dir}>")
+  # saldrin.h reads wglext.h, which SDL has no copy of; SDL's glext.h may then
+  # be what the target's own sources take their GL extension types from.
+  if(kind STREQUAL "gl")
+    _quorvi_keep_sdl_glext_out(${ARG_TARGET})
+  endif()
+endfunction()
+
+# The loader's pointers carry the GL functions' own names (glGenBuffers). On
+# ELF, once exported, they take the place of libGL's functions for every
+# library of the process that calls those directly, which then jumps into
+# data. The linker exports them as soon as the program links such a library,
+# so the loader's files keep their symbols to the module they are built into.
+# PE has no such interposition, and the flag changes nothing there (mingw-w64
+# still exports a DLL's symbols): it follows the compiler that understands it,
+# not the platform.
+function(_quorvi_keep_symbols_in_module language)
+  if(CMAKE_${language}_COMPILER_ID MATCHES "GNU|Clang"
+     AND NOT CMAKE_${language}_COMPILER_FRONTEND_VARIANT STREQUAL "MSVC")
+    set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_OPTIONS -fvisibility=hidden)
+  endif()
+endfunction()
+
+# quorvi.h includes <GL/glext.h>. SDL_opengl.h, when a source includes it
+# first, reads SDL's own copy of glext.h under the same include guard, and the
+# loader's header then misses whatever is newer than that copy. Every source
+# that may include quorvi.h, in the target and in those that link it, needs it.
+function(_quorvi_keep_sdl_glext_out target)
+  target_compile_definitions(${target} PUBLIC NO_SDL_GLEXT)
 endfunction()
 
 # cmake_parse_arguments drops a keyword that has no value, so an empty
