@@ -1,8 +1,8 @@
-#include "scanner_input.h"
+#include BARE_SCANNER_HEADER
 
 // Scans standard input with the emptied rules and nothing else.
 int main()
 {
-    scanHeader();
+    BARE_SCANNER::scanHeader();
     return 0;
 }

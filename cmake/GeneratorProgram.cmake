@@ -7,7 +7,11 @@
 # Builds one generator from the shared core: the scanner rule file is configured
 # with the variant's three scanner words, run through flex, and linked with the
 # variant's profile and entry. Also defines <name>_scanner, a static library of
-# scanner plus profile, for the variant's tests.
+# scanner plus profile, for the variant's tests and for quorvi, which links
+# all four. So that scanners can share a binary, each has a flex prefix and
+# its entry points in a namespace of its own, both named for the program
+# (quorvigen-probe: quorvigen_probe_yy..., quorvigen_probe_scanner::scanHeader),
+# declared in the generated <name>_scanner.h.
 set(QUORVI_RULE_FILE "${CMAKE_CURRENT_LIST_DIR}/../core/header_scanner.l.in")
 
 function(add_generator_program name)
@@ -19,6 +23,15 @@ function(add_generator_program name)
   string(SUBSTRING "${PROTOTYPE_LEAD_WORD}" 0 1 PROTOTYPE_LEAD_CHAR)
   set(PROFILE_OBJECT "${ARG_PROFILE_OBJECT}")
   set(PROFILE_HEADER "${ARG_PROFILE_HEADER}")
+  string(MAKE_C_IDENTIFIER "${name}" SCANNER_NAME)
+  set(SCANNER_HEADER "${name}_scanner.h")
+  file(CONFIGURE OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/${SCANNER_HEADER}" CONTENT [==[#pragma once
+// The entry points of @name@'s scanner; core/scanner_input.h tells what they do.
+namespace @SCANNER_NAME@_scanner {
+void scanHeader();
+void resetScanner();
+}  // namespace @SCANNER_NAME@_scanner
+]==] @ONLY)
 
   set(rules "${CMAKE_CURRENT_BINARY_DIR}/${name}_scanner.l")
   configure_file("${QUORVI_RULE_FILE}" "${rules}" @ONLY)
@@ -26,7 +39,7 @@ function(add_generator_program name)
               COMPILE_FLAGS "${QUORVI_FLEX_FLAGS}")
 
   add_library(${name}_scanner STATIC ${FLEX_${name}_rules_OUTPUTS} ${ARG_PROFILE})
-  target_include_directories(${name}_scanner PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
+  target_include_directories(${name}_scanner PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_BINARY_DIR}")
   target_link_libraries(${name}_scanner PUBLIC quorvi_core)
 
   add_executable(${name} ${ARG_ENTRY})

@@ -99,7 +99,7 @@ void appendPrintable(std::string& out, std::string_view text)
     }
 }
 
-std::string printable(std::string_view text)
+std::string generator_text::printable(std::string_view text)
 {
     std::string out;
     appendPrintable(out, text);

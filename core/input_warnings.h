@@ -11,7 +11,12 @@
 
 // Header and list text can hold anything: bytes outside printable ASCII, and
 // the backslash, become \xNN, so that a warning stays one printable line.
+// In a namespace, as quorvi-classic has a printable of its own and quorvi
+// links both.
+namespace generator_text {
 std::string printable(std::string_view text);
+}
+using generator_text::printable;
 
 // A prototype whose name is shorter than the registry prefix, in
 // CurrentExtension; rest is the prototype after that name, up to its ";".

@@ -11,12 +11,12 @@ int scannerRead(char* buffer, std::size_t capacity);
 // the size cannot be had (a pipe, a terminal).
 std::uintmax_t standardInputSize();
 
-// Runs the configured scanner over standard input once. Defined by the
-// generated scanner of each program.
-void scanHeader();
-
-// Puts the scanner and its standard-input reader back to their state before
-// the first scan. A program scans once and never needs this: it exists so
-// that the fuzzer can run many scans in one process.
-void resetScanner();
+// Each program's generated scanner defines, in the namespace <program>_scanner
+// that its <program>_scanner.h declares (quorvigen_probe_scanner for
+// quorvigen-probe):
+//   void scanHeader();    runs the configured scanner over standard input once;
+//   void resetScanner();  puts the scanner and its standard-input reader back
+//                         to their state before the first scan. A program
+//                         scans once and never needs it: it exists so that the
+//                         fuzzer and quorvi can run many scans in one process.
 void resetScannerInput();

@@ -31,14 +31,14 @@ void appendPieces(std::string& text, const Pieces&... pieces)
 
 }  // namespace
 
-std::string pointerTypeName(std::string_view name)
+std::string generator_text::pointerTypeName(std::string_view name)
 {
     std::string type;
     appendPointerTypeName(type, name);
     return type;
 }
 
-void appendPointerTypeName(std::string& out, std::string_view name)
+void generator_text::appendPointerTypeName(std::string& out, std::string_view name)
 {
     const std::size_t start = out.size();
     appendPieces(out, "PFN", name, "PROC");

@@ -7,8 +7,13 @@
 #include "variant_profile.h"
 
 // "PFN" + the name in upper case + "PROC": the registry's pointer type name.
+// In a namespace, as quorvi-classic has the same functions and quorvi links both.
+namespace generator_text {
 std::string pointerTypeName(std::string_view name);
 void appendPointerTypeName(std::string& out, std::string_view name);
+}  // namespace generator_text
+using generator_text::appendPointerTypeName;
+using generator_text::pointerTypeName;
 
 // "Init" + the name without its registry prefix.
 std::string stubName(std::string_view name, std::size_t namePrefixLength);

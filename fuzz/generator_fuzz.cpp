@@ -12,11 +12,13 @@
 
 #include "generated_file_checks.h"
 #include "generator_run.h"
+#include FUZZ_SCANNER_HEADER
 #include FUZZ_PROFILE_HEADER
 
 namespace {
 
 const VariantProfile& profile = FUZZ_PROFILE;
+const Scanner scanner = {FUZZ_SCANNER::scanHeader, FUZZ_SCANNER::resetScanner};
 
 // text with a CR put before every LF that has none, in out.
 const std::string& withCrLf(std::string_view text, std::string& out)
@@ -56,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static Outputs changed;
 
     const Inputs inputs = splitFuzzInput(data, size);
-    runInMemory(profile, inputs, plain);
+    runInMemory(profile, scanner, inputs, plain);
     if (plain.status != 0)
         broken("exit status 0");
     if (!framesAreIntact(plain.header, plain.source, profile))
@@ -71,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Inputs crLf{std::nullopt, withCrLf(inputs.standardInput, changedInput)};
     if (inputs.wantedList)
         crLf.wantedList = withCrLf(*inputs.wantedList, changedList);
-    runInMemory(profile, crLf, changed);
+    runInMemory(profile, scanner, crLf, changed);
     if (!(changed == plain))
         broken("CR LF line ends read as LF");
 
@@ -80,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Inputs trailed{std::nullopt, withTrailer(inputs.standardInput, trailer, changedInput)};
     if (inputs.wantedList)
         trailed.wantedList = withTrailer(*inputs.wantedList, trailer, changedList);
-    runInMemory(profile, trailed, changed);
+    runInMemory(profile, scanner, trailed, changed);
     if (!(changed == plain))
         broken("nothing after Ctrl-Z counts");
     return 0;

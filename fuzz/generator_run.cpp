@@ -14,7 +14,6 @@
 
 #include "driver.h"
 #include "program_state.h"
-#include "scanner_input.h"
 
 extern "C" std::FILE* __real_fopen(const char* path, const char* mode);
 extern "C" std::FILE* __wrap_fopen(const char* path, const char* mode);
@@ -167,24 +166,24 @@ Inputs splitFuzzInput(const std::uint8_t* data, std::size_t size)
     return inputs;
 }
 
-void runInMemory(const VariantProfile& profile, const Inputs& inputs, Outputs& outputs)
+void runInMemory(const VariantProfile& profile, const Scanner& scanner, const Inputs& inputs, Outputs& outputs)
 {
     outputs.header.clear();  // a file the run does not write stays empty
     outputs.source.clear();
     resetProgramState();
     std::FILE* const realStandardInput = stdin;
     stdin = readStream(inputs.standardInput, Role::StandardInput);
-    resetScanner();  // takes the standard input stream
+    scanner.resetScanner();  // takes the standard input stream
     currentInputs = &inputs;
     currentProfile = &profile;
-    outputs.status = runGenerator(profile, scanHeader);
+    outputs.status = runGenerator(profile, scanner.scanHeader);
     currentInputs = nullptr;
     currentProfile = nullptr;
     readBack(Role::Header, outputs.header);
     readBack(Role::Source, outputs.source);
     std::fclose(stdin);
     stdin = realStandardInput;
-    resetScanner();
+    scanner.resetScanner();
     resetProgramState();
 }
 

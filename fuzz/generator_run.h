@@ -36,10 +36,16 @@ bool operator==(const Outputs& a, const Outputs& b);
 // extspec.txt holds the next L - 1 bytes. The rest is standard input.
 Inputs splitFuzzInput(const std::uint8_t* data, std::size_t size);
 
-// Runs the generator of profile, whose scanner scanHeader is, on inputs. The
+// A program's scanner: the two entry points of its <program>_scanner namespace.
+struct Scanner {
+    void (*scanHeader)();
+    void (*resetScanner)();
+};
+
+// Runs the generator of profile, with scanner, on inputs. The
 // state is put back afterwards too, so that a run frees what it allocated
 // and libFuzzer's malloc and free counts only part on a real leak.
-void runInMemory(const VariantProfile& profile, const Inputs& inputs, Outputs& outputs);
+void runInMemory(const VariantProfile& profile, const Scanner& scanner, const Inputs& inputs, Outputs& outputs);
 
 // Sends the programs' warnings to a stream that drops them: they would flood
 // the log. The sanitizers and libFuzzer write to descriptor 2 directly and

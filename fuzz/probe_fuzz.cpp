@@ -16,6 +16,7 @@
 #include "companion_check.h"
 #include "generated_file_checks.h"
 #include "generator_run.h"
+#include FUZZ_SCANNER_HEADER
 #include "probe_texts.h"
 #include "scanned_profile.h"
 #include FUZZ_LOADER_PROFILE_HEADER
@@ -25,6 +26,7 @@ namespace {
 
 const VariantProfile& loaderProfile = FUZZ_LOADER_PROFILE;
 const VariantProfile& probeProfile = FUZZ_PROBE_PROFILE;
+const Scanner scanner = {FUZZ_SCANNER::scanHeader, FUZZ_SCANNER::resetScanner};
 const VariantProfile* scanned = &loaderProfile;
 
 // How many inputs the companion check read, for the log: on the others the
@@ -35,7 +37,7 @@ std::uint64_t checkedCount = 0;
 void run(const VariantProfile& profile, const Inputs& inputs, Outputs& outputs)
 {
     scanned = &profile;
-    runInMemory(profile, inputs, outputs);
+    runInMemory(profile, scanner, inputs, outputs);
     if (outputs.status != 0)
         broken("exit status 0");
     if (!framesAreIntact(outputs.header, outputs.source, profile))

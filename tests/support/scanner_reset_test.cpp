@@ -1,7 +1,8 @@
 // The core run several times in one process, as the fuzz target runs it:
 // after resetProgramState and resetScanner a run gives what a fresh program
 // gives, whatever the run before left behind. Built into each variant's tests
-// with GOLDEN_PROGRAM, GOLDEN_PROFILE, GOLDEN_PROFILE_HEADER and the header
+// with GOLDEN_PROGRAM, GOLDEN_PROFILE, GOLDEN_PROFILE_HEADER, the scanner's
+// namespace GOLDEN_SCANNER and header GOLDEN_SCANNER_HEADER and the header
 // words of bad_input_test.cpp.
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@
 #include "driver.h"
 #include "program_run.h"
 #include "program_state.h"
-#include "scanner_input.h"
+#include GOLDEN_SCANNER_HEADER
 #include "text_difference.h"
 #include GOLDEN_PROFILE_HEADER
 
@@ -52,8 +53,8 @@ ProgramRun runInProcess(const ProgramInput& input)
     ProgramRun run;
     if (std::freopen("stdin", "rb", stdin)) {
         resetProgramState();
-        resetScanner();
-        run.status = runGenerator(profile, scanHeader);
+        GOLDEN_SCANNER::resetScanner();
+        run.status = runGenerator(profile, GOLDEN_SCANNER::scanHeader);
     } else {
         ADD_FAILURE() << "cannot open " << dir << "/stdin as standard input";
     }

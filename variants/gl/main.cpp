@@ -1,9 +1,9 @@
 #include "driver.h"
 #include "gl_profile.h"
-#include "scanner_input.h"
+#include "quorvigen_scanner.h"
 
-// quorvigen takes no arguments: it reads extspec.txt and standard input.
-int main()
+// quorvigen reads extspec.txt and standard input; arguments only bring a warning.
+int main(int argc, char**)
 {
-    return runGenerator(glProfile, scanHeader);
+    return runGenerator(glProfile, quorvigen_scanner::scanHeader, argc - 1);
 }

@@ -1,9 +1,9 @@
 #include "driver.h"
 #include "gl_probe_profile.h"
-#include "scanner_input.h"
+#include "quorvigen-probe_scanner.h"
 
-// quorvigen-probe takes no arguments: it reads extspec.txt and standard input.
-int main()
+// quorvigen-probe reads extspec.txt and standard input; arguments only bring a warning.
+int main(int argc, char**)
 {
-    return runGenerator(glProbeProfile, scanHeader);
+    return runGenerator(glProbeProfile, quorvigen_probe_scanner::scanHeader, argc - 1);
 }

@@ -1,9 +1,9 @@
 #include "driver.h"
-#include "scanner_input.h"
+#include "saldringen_scanner.h"
 #include "wgl_profile.h"
 
-// saldringen takes no arguments: it reads extspec.txt and standard input.
-int main()
+// saldringen reads extspec.txt and standard input; arguments only bring a warning.
+int main(int argc, char**)
 {
-    return runGenerator(wglProfile, scanHeader);
+    return runGenerator(wglProfile, saldringen_scanner::scanHeader, argc - 1);
 }

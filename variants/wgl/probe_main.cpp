@@ -1,9 +1,9 @@
 #include "driver.h"
-#include "scanner_input.h"
+#include "saldringen-probe_scanner.h"
 #include "wgl_probe_profile.h"
 
-// saldringen-probe takes no arguments: it reads extspec.txt and standard input.
-int main()
+// saldringen-probe reads extspec.txt and standard input; arguments only bring a warning.
+int main(int argc, char**)
 {
-    return runGenerator(wglProbeProfile, scanHeader);
+    return runGenerator(wglProbeProfile, saldringen_probe_scanner::scanHeader, argc - 1);
 }
