@@ -1,6 +1,6 @@
 # The programs as a CMake package: quorvi::quorvigen, quorvi::saldringen,
 # their probe companions' quorvi::quorvigen-probe and quorvi::saldringen-probe,
-# and quorvi::quorvi-classic; the loader functions, and the manual pages. In
+# quorvi::quorvi-classic and quorvi::quorvi; the loader functions, and the manual pages. In
 # the build tree the names are aliases of the project's own targets, so that
 # add_subdirectory or FetchContent of this project gives a consumer the same
 # names as find_package(quorvi) does.
@@ -12,6 +12,7 @@ add_executable(quorvi::saldringen ALIAS saldringen)
 add_executable(quorvi::quorvigen-probe ALIAS quorvigen-probe)
 add_executable(quorvi::saldringen-probe ALIAS saldringen-probe)
 add_executable(quorvi::quorvi-classic ALIAS quorvi-classic)
+add_executable(quorvi::quorvi ALIAS quorvi)
 include("${CMAKE_CURRENT_LIST_DIR}/QuorviLoader.cmake")
 
 option(QUORVI_INSTALL "Install the programs, their manual pages and the CMake package" ${PROJECT_IS_TOP_LEVEL})
@@ -20,7 +21,7 @@ if(NOT QUORVI_INSTALL)
 endif()
 
 set(QUORVI_PACKAGE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/quorvi")
-install(TARGETS quorvigen saldringen quorvigen-probe saldringen-probe quorvi-classic
+install(TARGETS quorvigen saldringen quorvigen-probe saldringen-probe quorvi-classic quorvi
         EXPORT quorviTargets RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 install(EXPORT quorviTargets NAMESPACE quorvi:: DESTINATION "${QUORVI_PACKAGE_DIR}")
 
@@ -36,5 +37,5 @@ install(FILES
         DESTINATION "${QUORVI_PACKAGE_DIR}")
 install(FILES "${PROJECT_SOURCE_DIR}/man/quorvigen.1" "${PROJECT_SOURCE_DIR}/man/saldringen.1"
               "${PROJECT_SOURCE_DIR}/man/quorvigen-probe.1" "${PROJECT_SOURCE_DIR}/man/saldringen-probe.1"
-              "${PROJECT_SOURCE_DIR}/man/quorvi-classic.1"
+              "${PROJECT_SOURCE_DIR}/man/quorvi-classic.1" "${PROJECT_SOURCE_DIR}/man/quorvi.1"
         DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")

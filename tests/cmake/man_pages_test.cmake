@@ -105,7 +105,7 @@ endfunction()
 set(probe_of_quorvigen-probe "${GL_PROBE}" "${GL_HEADER}" quorvi)
 set(probe_of_saldringen-probe "${WGL_PROBE}" "${WGL_HEADER}" saldrin)
 
-foreach(page quorvigen saldringen quorvigen-probe saldringen-probe quorvi-classic)
+foreach(page quorvigen saldringen quorvigen-probe saldringen-probe quorvi-classic quorvi)
   set(file "${MAN_DIR}/${page}.1")
   run_step("${page}.1" SUCCEEDS text COMMAND "${GROFF}" -man -Tutf8 -ww -P-cbou "${file}")
   run_step("${page}.1 warnings" SUCCEEDS warnings COMMAND "${GROFF}" -man -Tutf8 -ww -z "${file}")
@@ -119,6 +119,12 @@ foreach(page quorvigen saldringen quorvigen-probe saldringen-probe quorvi-classi
     expect_text("${page}.1" "${text}" CONTAINS
                 "NAME ${page} - " "SYNOPSIS" "OPTIONS" "--skip-declared-in" "--list" "OUTPUT"
                 "WARNINGS" "EXIT STATUS" "quorvigen")
+    continue()
+  endif()
+  if(page STREQUAL "quorvi")
+    expect_text("${page}.1" "${text}" CONTAINS
+                "NAME ${page} - " "SYNOPSIS" "OPTIONS" "--gl-version" "--probe" "--warn-unknown" "list"
+                "DIAGNOSTICS" "EXIT STATUS" "quorvigen")
     continue()
   endif()
   run_step("${page}.1 unhyphenated" SUCCEEDS plain COMMAND "${GROFF}" -man -Tutf8 -rHY=0 -P-cbou "${file}")

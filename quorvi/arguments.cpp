@@ -1,0 +1,193 @@
+#include "arguments.h"
+
+#include <cstdlib>
+
+const char* const kQuorviUsage =
+    "usage: quorvi gl HEADER [-o DIR] [--gl-version M.N] [-e NAME[,NAME...]]... [--extensions-file FILE]\n"
+    "                        [--skip-declared-in FILE]... [--probe] [--warn-unknown]\n"
+    "       quorvi wgl HEADER [-o DIR] [-e NAME[,NAME...]]... [--extensions-file FILE]\n"
+    "                         [--skip-declared-in FILE]... [--probe] [--warn-unknown]\n"
+    "       quorvi list HEADER\n"
+    "       quorvi --help | --version\n";
+
+const char* const kQuorviHelp =
+    "Generates a lazy-binding loader from a GL (quorvi.h, quorvi.c) or WGL\n"
+    "(saldrin.h, saldrin.c) extension header of either layout. No name means\n"
+    "every block of the header. Files whose bytes do not change are not\n"
+    "touched; nothing is written unless every check passes.\n"
+    "\n"
+    "  -o DIR                   write the files to DIR (default: .), made if missing\n"
+    "  --gl-version M.N         want GL_VERSION_1_2 up to GL_VERSION_M_N (gl only)\n"
+    "  -e NAME[,NAME...]        want these blocks; may be given more than once\n"
+    "  --extensions-file FILE   want the white-space separated block names of FILE\n"
+    "  --skip-declared-in FILE  leave out the entry points that FILE declares as\n"
+    "                           functions (the system's GL/gl.h); more than once\n"
+    "  --probe                  also write the probe companion (quorvi_probe.h,\n"
+    "                           quorvi_probe.c or saldrin_probe.h, saldrin_probe.c)\n"
+    "  --warn-unknown           a wanted name that names no block is a warning\n"
+    "  list HEADER              print each block's name and number of entry points\n"
+    "  --help                   print this text\n"
+    "  --version                print the version\n"
+    "\n"
+    "Exit status: 0 done (warnings allowed), 1 cannot write, 2 cannot read,\n"
+    "3 a wanted name, the version or the header does not fit, 64 bad usage.\n";
+
+namespace {
+
+// Splits a -e value at its commas; empty pieces are dropped.
+void appendNames(const std::string& value, std::vector<std::string>& names)
+{
+    std::size_t begin = 0;
+    while (begin <= value.size()) {
+        std::size_t end = value.find(',', begin);
+        if (end == std::string::npos)
+            end = value.size();
+        if (end > begin)
+            names.push_back(value.substr(begin, end - begin));
+        begin = end + 1;
+    }
+}
+
+bool isGlVersion(const std::string& text)
+{
+    std::size_t dot = text.find('.');
+    if (dot == 0 || dot == std::string::npos || dot + 1 == text.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i != dot && (text[i] < '0' || text[i] > '9'))
+            return false;
+    }
+    long major = std::strtol(text.c_str(), nullptr, 10);
+    long minor = std::strtol(text.c_str() + dot + 1, nullptr, 10);
+    return major > 1 || (major == 1 && minor >= 2);
+}
+
+struct Parser {
+    const std::vector<std::string>& arguments;
+    std::string& problem;
+    std::size_t i = 0;
+
+    // The value of the option at arguments[i] ("--name VALUE" or "--name=VALUE"),
+    // or nullopt when it is another option; a missing value is a problem.
+    std::optional<std::string> value(const std::string& name, bool& failed)
+    {
+        const std::string& argument = arguments[i];
+        if (argument == name) {
+            if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
+                problem = name + " needs a value";
+                failed = true;
+                return std::nullopt;
+            }
+            return arguments[++i];
+        }
+        if (name.size() > 2 && argument.compare(0, name.size() + 1, name + "=") == 0 &&
+            argument.size() > name.size() + 1)
+            return argument.substr(name.size() + 1);
+        return std::nullopt;
+    }
+
+    bool option(Request& request)
+    {
+        const std::string& argument = arguments[i];
+        if (argument == "--probe")
+            return request.probe = true;
+        if (argument == "--warn-unknown")
+            return request.warnUnknown = true;
+        bool failed = false;
+        if (auto v = value("-o", failed)) {
+            request.outputDir = *v;
+            return true;
+        }
+        if (auto v = value("-e", failed)) {
+            // "-e ," must not quietly mean every block.
+            const std::size_t before = request.names.size();
+            appendNames(*v, request.names);
+            if (request.names.size() == before)
+                problem = "-e needs a name";
+            return request.names.size() != before;
+        }
+        if (auto v = value("--gl-version", failed)) {
+            if (request.command != Command::Gl) {
+                problem = "--gl-version is for quorvi gl";
+                return false;
+            }
+            if (!isGlVersion(*v)) {
+                problem = "--gl-version must be M.N, 1.2 or later (got '" + *v + "')";
+                return false;
+            }
+            request.glVersion = *v;
+            return true;
+        }
+        if (auto v = value("--extensions-file", failed)) {
+            request.extensionsFile = *v;
+            return true;
+        }
+        if (auto v = value("--skip-declared-in", failed)) {
+            request.skipFiles.push_back(*v);
+            return true;
+        }
+        if (!failed)
+            problem = "unknown option " + argument;
+        return false;
+    }
+};
+
+std::optional<Command> commandNamed(const std::string& word)
+{
+    if (word == "gl")
+        return Command::Gl;
+    if (word == "wgl")
+        return Command::Wgl;
+    if (word == "list")
+        return Command::List;
+    if (word == "--help")
+        return Command::Help;
+    if (word == "--version")
+        return Command::Version;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Request> parseArguments(const std::vector<std::string>& arguments, std::string& problem)
+{
+    Request request;
+    if (arguments.empty()) {
+        problem = "no command given";
+        return std::nullopt;
+    }
+    std::optional<Command> command = commandNamed(arguments[0]);
+    if (!command) {
+        problem = "unknown command " + arguments[0];
+        return std::nullopt;
+    }
+    request.command = *command;
+    const bool takesHeader = *command == Command::Gl || *command == Command::Wgl || *command == Command::List;
+    Parser parser{arguments, problem, 1};
+    bool optionsEnded = false;
+    bool haveHeader = false;
+    for (; parser.i < arguments.size(); ++parser.i) {
+        const std::string& argument = arguments[parser.i];
+        const bool isOption = !optionsEnded && argument.size() > 1 && argument[0] == '-';
+        if (isOption && argument == "--") {
+            optionsEnded = true;
+        } else if (isOption && (*command == Command::List || !takesHeader)) {
+            problem = "unknown option " + argument + " for " + arguments[0];
+            return std::nullopt;
+        } else if (isOption) {
+            if (!parser.option(request))
+                return std::nullopt;
+        } else if (!takesHeader || haveHeader) {
+            problem = "unexpected argument " + argument;
+            return std::nullopt;
+        } else {
+            request.header = argument;
+            haveHeader = true;
+        }
+    }
+    if (takesHeader && (!haveHeader || request.header.empty())) {
+        problem = arguments[0] + " needs a HEADER";
+        return std::nullopt;
+    }
+    return request;
+}

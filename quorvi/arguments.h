@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What quorvi was asked to do.
+enum class Command { Gl, Wgl, List, Help, Version };
+
+// quorvi gl|wgl HEADER [options], quorvi list HEADER, quorvi --help|--version.
+struct Request {
+    Command command = Command::Help;
+    std::string header;
+    std::string outputDir = ".";
+    std::optional<std::string> glVersion;         // "M.N", checked: 1.2 or later
+    std::vector<std::string> names;               // -e, split at commas, in order
+    std::optional<std::string> extensionsFile;
+    std::vector<std::string> skipFiles;
+    bool probe = false;
+    bool warnUnknown = false;
+};
+
+// The request, or nullopt with the reason for a usage error in problem.
+std::optional<Request> parseArguments(const std::vector<std::string>& arguments, std::string& problem);
+
+extern const char* const kQuorviUsage;
+extern const char* const kQuorviHelp;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dialect.h"
+#include "entry_pairing.h"
+
+// A block of the header: its name and its number of entry points.
+struct HeaderBlock {
+    std::string name;
+    std::size_t entryPoints = 0;
+};
+
+// A header in the classic layout, with the blocks it has, as quorvi-classic
+// makes and lists it.
+struct ConvertedHeader {
+    const Dialect* dialect = &kGlDialect;
+    std::string classicText;
+    std::string listing;  // quorvi-classic --list's text
+    std::vector<HeaderBlock> blocks;
+    std::vector<std::string> warnings;  // the conversion's, without a prefix
+
+    const HeaderBlock* find(std::string_view name) const;
+    std::size_t entryPoints() const;
+};
+
+// Converts text, leaving out the entry points named in skip.
+ConvertedHeader convertForGeneration(std::string_view text, const NameSet& skip);
+
+// Only the listing and the blocks, for quorvi list.
+ConvertedHeader listBlocks(std::string_view text);

@@ -1,0 +1,75 @@
+#include "generation.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "driver.h"
+#include "program_state.h"
+#include "work_folder.h"
+
+const char* const kWantedListFile = "extspec.txt";
+const char* const kClassicHeaderFile = "header.classic.h";
+
+namespace {
+
+// Text mode, so that a Windows build writes what quorvi-classic -o writes.
+bool writeText(const std::string& path, const std::string& text, std::string& error)
+{
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    bool ok = file && std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    int reason = errno;
+    if (file && std::fclose(file) != 0 && ok) {
+        ok = false;
+        reason = errno;
+    }
+    if (!ok)
+        error = "cannot write " + path + ": " + std::strerror(reason);
+    return ok;
+}
+
+std::string wantedListText(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (const std::string& name : names)
+        text += name + "\n";
+    return text;
+}
+
+// One generator on the classic file, in the working folder.
+bool runOne(const GeneratorEntry& generator, std::string& error)
+{
+    if (!std::freopen(kClassicHeaderFile, "r", stdin)) {
+        error = std::string("cannot read back ") + kClassicHeaderFile + ": " + std::strerror(errno);
+        return false;
+    }
+    resetProgramState();
+    generator.resetScanner();
+    const int status = runGenerator(*generator.profile, generator.scanHeader);
+    resetProgramState();
+    return status == 0;
+}
+
+}  // namespace
+
+bool generateIn(const std::string& workFolder, const std::string& classicText, const std::vector<std::string>& names,
+                const std::vector<GeneratorEntry>& generators, std::string& error)
+{
+    if (!writeText(joinPath(workFolder, kClassicHeaderFile), classicText, error) ||
+        !writeText(joinPath(workFolder, kWantedListFile), wantedListText(names), error))
+        return false;
+    std::string home;
+    if (!currentFolder(home, error) || !changeFolder(workFolder, error))
+        return false;
+    bool ok = true;
+    for (const GeneratorEntry& generator : generators) {
+        if (!(ok = runOne(generator, error)))
+            break;
+    }
+    std::string backError;
+    if (!changeFolder(home, backError)) {
+        error = "cannot go back to " + home + ": " + backError;
+        return false;
+    }
+    return ok;
+}

@@ -1,0 +1,178 @@
+#include "name_selection.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <unordered_set>
+
+#include "message_text.h"
+
+namespace {
+
+bool startsWith(std::string_view text, std::string_view start)
+{
+    return text.substr(0, start.size()) == start;
+}
+
+std::string lowered(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// Levenshtein distance, given up once it exceeds limit.
+std::size_t editDistance(const std::string& a, const std::string& b, std::size_t limit)
+{
+    if ((a.size() > b.size() ? a.size() - b.size() : b.size() - a.size()) > limit)
+        return limit + 1;
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j)
+        row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// The block that name most likely means: the same but for case, else the
+// closest within two edits, both ignoring case.
+const HeaderBlock* nearMatch(const std::string& name, const ConvertedHeader& header)
+{
+    const std::string wanted = lowered(name);
+    const HeaderBlock* best = nullptr;
+    std::size_t bestDistance = 3;
+    for (const HeaderBlock& block : header.blocks) {
+        std::size_t distance = editDistance(wanted, lowered(block.name), bestDistance - 1);
+        if (distance < bestDistance) {
+            best = &block;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+// A GL_VERSION_M_N block's version as M * 1000 + N, or -1 for other names.
+long blockVersion(const std::string& name)
+{
+    constexpr std::string_view kStart = "GL_VERSION_";
+    if (!startsWith(name, kStart))
+        return -1;
+    const char* text = name.c_str() + kStart.size();
+    char* end = nullptr;
+    long major = std::strtol(text, &end, 10);
+    if (end == text || *end != '_' || !std::isdigit(static_cast<unsigned char>(end[1])))
+        return -1;
+    const char* minorText = end + 1;
+    long minor = std::strtol(minorText, &end, 10);
+    return *end == '\0' ? major * 1000 + minor : -1;
+}
+
+long requestedVersion(const std::string& version)
+{
+    std::size_t dot = version.find('.');
+    return std::strtol(version.c_str(), nullptr, 10) * 1000 + std::strtol(version.c_str() + dot + 1, nullptr, 10);
+}
+
+// A name that cannot be a block name at all.
+std::optional<std::string> malformed(const std::string& name)
+{
+    for (char c : name) {
+        if (std::isspace(static_cast<unsigned char>(c)))
+            return "wanted name '" + printable(name) + "' holds white space";
+        if (static_cast<unsigned char>(c) < 0x21 || static_cast<unsigned char>(c) > 0x7E)
+            return "wanted name '" + printable(name) + "' holds bytes outside printable ASCII";
+    }
+    return std::nullopt;
+}
+
+void addVersionBlocks(const std::string& version, const ConvertedHeader& header, const std::string& headerName,
+                      Selection& selection)
+{
+    std::string block = "GL_VERSION_" + version;
+    std::replace(block.begin(), block.end(), '.', '_');
+    if (!header.find(block)) {
+        std::string newest;
+        for (const HeaderBlock& candidate : header.blocks) {
+            if (blockVersion(candidate.name) > blockVersion(newest.empty() ? "" : newest))
+                newest = candidate.name;
+        }
+        selection.errors.push_back("--gl-version " + version + ": " + headerName + " has no block " + block +
+                                   (newest.empty() ? "" : " (its newest is " + newest + ")"));
+        return;
+    }
+    const long last = requestedVersion(version);
+    for (const HeaderBlock& candidate : header.blocks) {
+        long v = blockVersion(candidate.name);
+        if (v >= 1002 && v <= last)
+            selection.names.push_back(candidate.name);
+    }
+}
+
+std::string emptyBlockWarning(const std::string& name, const Variant& variant, const std::string& headerName)
+{
+    std::string text = name + " holds no entry point in " + headerName;
+    if (variant.command == "gl")
+        return text + ": extensions promoted to core list their functions only under a GL_VERSION_M_N block; "
+                      "want that block, or --gl-version";
+    return text + ": the loader gets nothing from it";
+}
+
+}  // namespace
+
+std::string unknownNameHint(const std::string& name, const ConvertedHeader& header, const Variant& variant)
+{
+    if (startsWith(name, variant.otherPrefix))
+        return "; " + std::string(variant.otherPrefix) + " names are for quorvi " + std::string(variant.otherCommand);
+    const bool prefixed = startsWith(name, variant.blockPrefix);
+    if (!prefixed && header.find(std::string(variant.blockPrefix) + name))
+        return "; the header has " + std::string(variant.blockPrefix) + name;
+    const HeaderBlock* near = nearMatch(prefixed ? name : std::string(variant.blockPrefix) + name, header);
+    if (near)
+        return "; did you mean " + near->name + "?";
+    if (!prefixed)
+        return "; block names start with " + std::string(variant.blockPrefix);
+    return "";
+}
+
+Selection selectBlocks(const Wanted& wanted, const ConvertedHeader& header, const Variant& variant,
+                       const std::string& headerName)
+{
+    Selection selection;
+    std::vector<std::string> unknown;
+    for (const std::string& name : wanted.names) {
+        if (std::optional<std::string> problem = malformed(name)) {
+            selection.errors.push_back(*problem);
+            continue;
+        }
+        const HeaderBlock* block = header.find(name);
+        if (!block) {
+            std::string message = "wanted name '" + name + "' names no block of " + headerName +
+                                  unknownNameHint(name, header, variant);
+            (wanted.warnUnknown ? selection.warnings : selection.errors).push_back(message);
+            selection.unknownNames = selection.unknownNames || !wanted.warnUnknown;
+            unknown.push_back(name);
+            continue;
+        }
+        if (block->entryPoints == 0 && blockVersion(name) < 0)
+            selection.warnings.push_back(emptyBlockWarning(name, variant, headerName));
+        selection.names.push_back(name);
+    }
+    if (wanted.glVersion)
+        addVersionBlocks(*wanted.glVersion, header, headerName, selection);
+    // Only unknown names wanted: the loader is empty, not every block.
+    if (selection.names.empty() && !unknown.empty())
+        selection.names = unknown;
+    std::unordered_set<std::string> seen;
+    selection.names.erase(std::remove_if(selection.names.begin(), selection.names.end(),
+                                         [&](const std::string& name) { return !seen.insert(name).second; }),
+                          selection.names.end());
+    return selection;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "converted_header.h"
+#include "variant_table.h"
+
+// What the user wants of a header.
+struct Wanted {
+    std::vector<std::string> names;        // -e and --extensions-file, in order
+    std::optional<std::string> glVersion;  // "M.N"
+    bool warnUnknown = false;
+};
+
+// The blocks for the generators and what the user must hear about them.
+struct Selection {
+    std::vector<std::string> names;     // extspec.txt's; empty: every block
+    std::vector<std::string> errors;    // one message each; any error writes nothing
+    std::vector<std::string> warnings;
+    bool unknownNames = false;          // an error is a name that names no block
+};
+
+// Checks the wanted names and the version against the header's blocks (named
+// headerName in messages) and adds the version's blocks, as the CMake
+// functions' VERSION keyword does: GL_VERSION_1_2 up to GL_VERSION_M_N.
+Selection selectBlocks(const Wanted& wanted, const ConvertedHeader& header, const Variant& variant,
+                       const std::string& headerName);
+
+// Why name names no block, and the likely way out: "; the header has GL_X",
+// a near match in another case or spelling, the other command's prefix.
+std::string unknownNameHint(const std::string& name, const ConvertedHeader& header, const Variant& variant);

@@ -1,0 +1,218 @@
+#include "quorvi_program.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+#include "arguments.h"
+#include "converted_header.h"
+#include "declared_functions.h"
+#include "generation.h"
+#include "header_kind.h"
+#include "message_text.h"
+#include "name_selection.h"
+#include "output_replacement.h"
+#include "whole_text.h"
+#include "work_folder.h"
+
+#ifndef QUORVI_VERSION
+#define QUORVI_VERSION "unknown"
+#endif
+
+namespace {
+
+void report(const std::string& message)
+{
+    std::fputs(("quorvi: " + printable(message) + "\n").c_str(), stderr);
+}
+
+void warn(const std::string& message)
+{
+    report("warning: " + message);
+}
+
+bool readText(const std::string& path, WholeText& text)
+{
+    std::FILE* file = std::fopen(path.c_str(), "r");
+    bool ok = file != nullptr && readWholeText(file, text);
+    int error = errno;
+    if (file)
+        std::fclose(file);
+    if (!ok)
+        report("cannot read " + path + ": " + std::strerror(error));
+    return ok;
+}
+
+bool writeStandardOutput(const std::string& text)
+{
+    bool ok = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    ok = std::fflush(stdout) == 0 && ok;
+    if (!ok)
+        report(std::string("cannot write standard output: ") + std::strerror(errno));
+    return ok;
+}
+
+// Every name given on the command line and in the extensions file.
+bool readWanted(const Request& request, Wanted& wanted)
+{
+    wanted.names = request.names;
+    wanted.glVersion = request.glVersion;
+    wanted.warnUnknown = request.warnUnknown;
+    if (!request.extensionsFile)
+        return true;
+    WholeText text;
+    if (!readText(*request.extensionsFile, text))
+        return false;
+    const std::string_view blanks = " \t\n\v\f\r";
+    std::string_view rest = text.view();
+    while (!rest.empty()) {
+        std::size_t begin = rest.find_first_not_of(blanks);
+        if (begin == std::string_view::npos)
+            break;
+        std::size_t end = std::min(rest.find_first_of(blanks, begin), rest.size());
+        wanted.names.emplace_back(rest.substr(begin, end - begin));
+        rest.remove_prefix(end);
+    }
+    return true;
+}
+
+std::vector<std::string> outputFiles(const Variant& variant, bool probe)
+{
+    std::vector<std::string> files = {std::string(variant.loader.profile->headerFileName),
+                                      std::string(variant.loader.profile->sourceFileName)};
+    if (probe) {
+        files.emplace_back(variant.probe.profile->headerFileName);
+        files.emplace_back(variant.probe.profile->sourceFileName);
+    }
+    return files;
+}
+
+// A folder where an output goes cannot be replaced by a rename: refused
+// before anything is written.
+bool outputsAreFiles(const std::string& dir, const std::vector<std::string>& files)
+{
+    for (const std::string& file : files) {
+        if (isFolder(joinPath(dir, file))) {
+            report("cannot write " + joinPath(dir, file) + ": it is a folder");
+            return false;
+        }
+    }
+    return true;
+}
+
+// Moves each made file over its target where its bytes changed.
+bool replaceOutputs(const std::string& dir, const std::string& work, const std::vector<std::string>& files)
+{
+    for (const std::string& file : files) {
+        std::string error;
+        if (replaceIfChanged(joinPath(work, file), joinPath(dir, file), error) == Replacement::Failed) {
+            report("cannot write " + joinPath(dir, file) + ": " + error);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Generates in a work folder inside the output folder and moves the results out.
+int writeLoader(const Request& request, const Variant& variant, const ConvertedHeader& header,
+                const std::vector<std::string>& names)
+{
+    const std::vector<std::string> files = outputFiles(variant, request.probe);
+    std::vector<std::string> madeFolders;
+    std::string error;
+    std::string work;
+    if (!makeFolders(request.outputDir, madeFolders, error) || !makeWorkFolder(request.outputDir, work, error)) {
+        report("cannot write to " + request.outputDir + ": " + error);
+        removeFolders(madeFolders);
+        return kCannotWrite;
+    }
+    std::vector<GeneratorEntry> generators = {variant.loader};
+    if (request.probe)
+        generators.push_back(variant.probe);
+    bool ok = generateIn(work, header.classicText, names, generators, error);
+    if (!ok && !error.empty())
+        report(error);
+    ok = ok && replaceOutputs(request.outputDir, work, files);
+    std::vector<std::string> workFiles = files;
+    workFiles.insert(workFiles.end(), {kWantedListFile, kClassicHeaderFile});
+    removeWorkFolder(work, workFiles);
+    if (!ok)
+        removeFolders(madeFolders);
+    return ok ? kDone : kCannotWrite;
+}
+
+int listHeader(const Request& request)
+{
+    WholeText text;
+    if (!readText(request.header, text))
+        return kCannotRead;
+    ConvertedHeader header = listBlocks(text.view());
+    bool written = writeStandardOutput(header.listing);
+    for (const std::string& warning : header.warnings)
+        warn(warning);
+    return written ? kDone : kCannotWrite;
+}
+
+int makeLoader(const Request& request)
+{
+    const Variant& variant = request.command == Command::Gl ? kGlVariant : kWglVariant;
+    NameSet skip;
+    for (const std::string& path : request.skipFiles) {
+        WholeText text;
+        if (!readText(path, text))
+            return kCannotRead;
+        NameSet declared = functionsDeclaredIn(text.view());
+        skip.insert(declared.begin(), declared.end());
+    }
+    WholeText text;
+    Wanted wanted;
+    if (!readText(request.header, text) || !readWanted(request, wanted))
+        return kCannotRead;
+
+    ConvertedHeader header = convertForGeneration(text.view(), skip);
+    if (std::optional<std::string> reason =
+            unusableHeaderReason(text.view(), header, variant, request.header, !skip.empty())) {
+        report(*reason);
+        return kDoesNotFit;
+    }
+    Selection selection = selectBlocks(wanted, header, variant, request.header);
+    if (!selection.errors.empty()) {
+        for (const std::string& error : selection.errors)
+            report(error);
+        if (selection.unknownNames)
+            report("nothing written; 'quorvi list " + request.header +
+                   "' prints the block names, --warn-unknown makes unknown names a warning");
+        return kDoesNotFit;
+    }
+    for (const std::string& warning : header.warnings)
+        warn(warning);
+    for (const std::string& warning : selection.warnings)
+        warn(warning);
+    if (!outputsAreFiles(request.outputDir, outputFiles(variant, request.probe)))
+        return kCannotWrite;
+    return writeLoader(request, variant, header, selection.names);
+}
+
+}  // namespace
+
+int runQuorvi(const std::vector<std::string>& arguments)
+{
+    std::string problem;
+    std::optional<Request> request = parseArguments(arguments, problem);
+    if (!request) {
+        report(problem);
+        std::fputs(kQuorviUsage, stderr);
+        return kUsage;
+    }
+    switch (request->command) {
+    case Command::Help:
+        return writeStandardOutput(std::string(kQuorviUsage) + "\n" + kQuorviHelp) ? kDone : kCannotWrite;
+    case Command::Version:
+        return writeStandardOutput(std::string("quorvi ") + QUORVI_VERSION + "\n") ? kDone : kCannotWrite;
+    case Command::List:
+        return listHeader(*request);
+    default:
+        return makeLoader(*request);
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The folders quorvi makes and works in, on Linux and on Windows (msvcrt).
+
+// Makes path and the folders above it that are missing; made gets the ones it
+// made, outermost first, so that a failure later can take them away again.
+bool makeFolders(const std::string& path, std::vector<std::string>& made, std::string& error);
+
+// Removes the folders of made, innermost first, where they are empty.
+void removeFolders(const std::vector<std::string>& made);
+
+// A fresh folder inside parent, named for the process, for the generators' run.
+bool makeWorkFolder(const std::string& parent, std::string& path, std::string& error);
+
+// Removes the files of the work folder, then the folder.
+void removeWorkFolder(const std::string& path, const std::vector<std::string>& files);
+
+// parent/name, or name alone when parent is ".".
+std::string joinPath(const std::string& parent, const std::string& name);
+
+bool isFolder(const std::string& path);
+
+// The working folder, and a change of it; false with the reason in error.
+bool currentFolder(std::string& path, std::string& error);
+bool changeFolder(const std::string& path, std::string& error);

@@ -1,0 +1,249 @@
+// The built quorvi end to end: its files against those of the pipe
+// quorvi-classic | quorvigen (or saldringen, and the probe generators), and
+// each mistake refused with its message and status, the output folder's files
+// untouched, time stamps included.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "classic_run.h"
+#include "program_run.h"
+#include "text_difference.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kGlext = "/usr/include/GL/glext.h";
+const std::string kGl = "/usr/include/GL/gl.h";
+
+ShellRun quorvi(const std::string& dir, const std::string& arguments)
+{
+    return runIn(dir, QUORVI, "{} " + arguments, "");
+}
+
+// A header by name: a shared registry header or a system one; nullopt when
+// it is not on this machine.
+std::optional<std::string> headerPath(const std::string& name)
+{
+    std::string path = name[0] == '/' ? name : std::string(SHARED_HEADERS) + "/" + name;
+    return fs::is_regular_file(path) ? std::optional<std::string>(path) : std::nullopt;
+}
+
+// What the pipe writes in a folder of its own: the generators' files by name.
+std::map<std::string, std::string> pipeFiles(bool wgl, const std::string& classicArguments,
+                                             const std::string& wantedList, bool probe)
+{
+    const std::string dir = makeScratchDirectory();
+    writeFile(dir + "/extspec.txt", wantedList);
+    const std::string generator = wgl ? SALDRINGEN : QUORVIGEN;
+    std::string command = "'" + std::string(QUORVI_CLASSIC) + "' " + classicArguments + " -o classic.h && {} < classic.h";
+    if (probe)
+        command += " && '" + generator + "-probe' < classic.h";
+    ShellRun run = runIn(dir, generator, command, "");
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("quorvi", 0) == 0 || name.rfind("saldrin", 0) == 0)
+            files[name] = readFile(entry.path().string());
+    }
+    return files;
+}
+
+std::map<std::string, std::string> filesIn(const std::string& dir)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(dir))
+        files[entry.path().filename().string()] = readFile(entry.path().string());
+    return files;
+}
+
+TEST(QuorviProgram, WritesWhatThePipeWrites)
+{
+    struct Case {
+        bool wgl;
+        std::string header;
+        std::string options;          // quorvi's, after the header
+        std::string classicOptions;   // quorvi-classic's, before the header
+        std::string wantedList;       // extspec.txt for the pipe
+        bool probe;
+    };
+    const Case cases[] = {
+        {false, "glext-v34.h", "", "", "", false},  // classic layout, every block
+        {false, "glext-modern.h", "-e GL_ARB_debug_output,GL_KHR_debug --probe", "",
+         "GL_ARB_debug_output\nGL_KHR_debug\n", true},
+        {false, "glext-modern.h", "--gl-version 2.1 -e GL_ARB_debug_output", "",
+         "GL_ARB_debug_output\nGL_VERSION_1_2\nGL_VERSION_1_3\nGL_VERSION_1_4\nGL_VERSION_1_5\nGL_VERSION_2_0\n"
+         "GL_VERSION_2_1\n", false},
+        {false, kGlext, "--skip-declared-in " + kGl + " --probe", "--skip-declared-in " + kGl, "", true},
+        {false, kGlext, "--skip-declared-in " + kGl + " --gl-version 3.3", "--skip-declared-in " + kGl,
+         "GL_VERSION_1_2\nGL_VERSION_1_3\nGL_VERSION_1_4\nGL_VERSION_1_5\nGL_VERSION_2_0\nGL_VERSION_2_1\n"
+         "GL_VERSION_3_0\nGL_VERSION_3_1\nGL_VERSION_3_2\nGL_VERSION_3_3\n", false},
+        {true, "wglext-v17.h", "", "", "", false},  // classic layout
+        {true, "wglext-modern.h", "-e WGL_EXT_swap_control -e WGL_ARB_pixel_format --probe", "",
+         "WGL_EXT_swap_control\nWGL_ARB_pixel_format\n", true},
+    };
+    for (const Case& c : cases) {
+        std::optional<std::string> header = headerPath(c.header);
+        if (!header) {
+            std::cout << "skipped " << c.header << ": not on this machine\n";
+            continue;
+        }
+        SCOPED_TRACE(c.header + " " + c.options);
+        const std::string dir = makeScratchDirectory();
+        ShellRun run = quorvi(dir, std::string(c.wgl ? "wgl " : "gl ") + "'" + *header + "' -o out " + c.options);
+        ASSERT_EQ(run.status, 0) << run.err;
+        std::map<std::string, std::string> expected =
+            pipeFiles(c.wgl, c.classicOptions + " '" + *header + "'", c.wantedList, c.probe);
+        std::map<std::string, std::string> actual = filesIn(dir + "/out");
+        ASSERT_EQ(actual.size(), expected.size());
+        for (const auto& [name, text] : expected)
+            EXPECT_TRUE(sameText(actual[name], text)) << name;
+    }
+}
+
+// An output folder that holds a loader made a day ago.
+struct Folder {
+    std::string dir = makeScratchDirectory();
+    std::string out = dir + "/out";
+    std::map<std::string, std::pair<std::string, fs::file_time_type>> before;
+
+    void makeLoader(const std::string& header)
+    {
+        ShellRun run = quorvi(dir, "gl '" + header + "' -o out -e GL_ARB_debug_output --probe");
+        ASSERT_EQ(run.status, 0) << run.err;
+        for (const auto& entry : fs::directory_iterator(out)) {
+            const auto old = entry.last_write_time() - std::chrono::hours(24);
+            fs::last_write_time(entry.path(), old);
+            before[entry.path().filename().string()] = {readFile(entry.path().string()), old};
+        }
+    }
+
+    void expectUntouched() const
+    {
+        std::size_t count = 0;
+        for (const auto& entry : fs::directory_iterator(out)) {
+            const std::string name = entry.path().filename().string();
+            ++count;
+            auto found = before.find(name);
+            ASSERT_NE(found, before.end()) << "new file " << name;
+            EXPECT_TRUE(sameText(readFile(entry.path().string()), found->second.first)) << name;
+            EXPECT_EQ(entry.last_write_time(), found->second.second) << name << "'s time stamp";
+        }
+        EXPECT_EQ(count, before.size());
+    }
+};
+
+TEST(QuorviProgram, AMistakeWritesNothingAndSaysWhy)
+{
+    std::optional<std::string> modern = headerPath("glext-modern.h");
+    if (!modern)
+        GTEST_SKIP() << "glext-modern.h is not among the shared headers";
+    std::optional<std::string> wglHeader = headerPath("wglext-modern.h");
+    struct Case {
+        std::string arguments;  // "H" stands for the GL header
+        int status;
+        std::string message;
+    };
+    std::vector<Case> cases = {
+        {"gl /no/such/glextt.h -o out", 2, "quorvi: cannot read /no/such/glextt.h: No such file or directory"},
+        {"gl H -o out --skip-declared-in /no/gl.h", 2, "quorvi: cannot read /no/gl.h: "},
+        {"gl H -o out --extensions-file /no/names.txt", 2, "quorvi: cannot read /no/names.txt: "},
+        {"gl H -o out -e ARB_debug_output", 3,
+         "names no block of H; the header has GL_ARB_debug_output\n"
+         "quorvi: nothing written; 'quorvi list H' prints the block names"},
+        {"gl H -o out -e GL_ARB_Debug_Output", 3, "; did you mean GL_ARB_debug_output?"},
+        {"gl H -o out -e WGL_EXT_swap_control", 3, "; WGL_ names are for quorvi wgl"},
+        {"gl H -o out --gl-version 9.9", 3, "--gl-version 9.9: H has no block GL_VERSION_9_9 (its newest is GL_VERSION_4_6)"},
+        {"gl H -o out --gl-version 3", 64, "quorvi: --gl-version must be M.N, 1.2 or later (got '3')\nusage: quorvi gl"},
+        {"wgl H -o out", 3, "H gives quorvi wgl no entry point: it is a GL header (its blocks are GL_ ones), which quorvi gl reads"},
+        {"gl H -o out/quorvi.c", 1, "quorvi: cannot write to out/quorvi.c: "},
+    };
+    if (wglHeader)
+        cases.push_back({"gl '" + *wglHeader + "' -o out", 3, "which quorvi wgl reads"});
+    for (const char* foreign : {"/usr/include/GLES2/gl2ext.h", "/usr/include/EGL/eglext.h", "/usr/include/GL/glxext.h"}) {
+        if (fs::is_regular_file(foreign))
+            cases.push_back({std::string("gl ") + foreign + " -o out", 3, "it looks like a"});
+    }
+    for (Case c : cases) {
+        for (std::string* text : {&c.arguments, &c.message}) {
+            for (std::size_t at = text->find('H'); at != std::string::npos; at = text->find('H', at + 1)) {
+                if ((at == 0 || (*text)[at - 1] == ' ') && (at + 1 == text->size() || (*text)[at + 1] == ' ' ||
+                                                            (*text)[at + 1] == ';' || (*text)[at + 1] == '\''))
+                    text->replace(at, 1, *modern);
+            }
+        }
+        SCOPED_TRACE(c.arguments);
+        Folder folder;
+        folder.makeLoader(*modern);
+        ShellRun run = quorvi(folder.dir, c.arguments);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        folder.expectUntouched();
+    }
+}
+
+TEST(QuorviProgram, UnchangedFilesKeepTheirTimeStampsChangedOnesAreReplaced)
+{
+    std::optional<std::string> modern = headerPath("glext-modern.h");
+    if (!modern)
+        GTEST_SKIP() << "glext-modern.h is not among the shared headers";
+    Folder folder;
+    folder.makeLoader(*modern);
+    ShellRun again = quorvi(folder.dir, "gl '" + *modern + "' -o out -e GL_ARB_debug_output --probe");
+    ASSERT_EQ(again.status, 0) << again.err;
+    folder.expectUntouched();
+
+    // Another block changes the loader and the companion's source, and only those.
+    ShellRun other = quorvi(folder.dir, "gl '" + *modern + "' -o out -e GL_KHR_debug --probe");
+    ASSERT_EQ(other.status, 0) << other.err;
+    for (const auto& [name, old] : folder.before) {
+        const bool same = readFile(folder.out + "/" + name) == old.first;
+        EXPECT_EQ(fs::last_write_time(folder.out + "/" + name) == old.second, same) << name;
+    }
+    EXPECT_NE(readFile(folder.out + "/quorvi.c"), folder.before["quorvi.c"].first);
+}
+
+TEST(QuorviProgram, WarningsLeaveTheStatusAtZero)
+{
+    std::optional<std::string> modern = headerPath("glext-modern.h");
+    if (!modern)
+        GTEST_SKIP() << "glext-modern.h is not among the shared headers";
+    const std::string dir = makeScratchDirectory();
+    writeFile(dir + "/names.txt", "GL_KHR_debug\n  GL_NO_such_thing\t");
+    ShellRun run = quorvi(dir, "gl '" + *modern + "' --extensions-file names.txt --warn-unknown -o made/in/here");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("quorvi: warning: wanted name 'GL_NO_such_thing' names no block"), std::string::npos);
+    EXPECT_EQ(run.err.find("quorvi: nothing written"), std::string::npos);
+    EXPECT_TRUE(fs::is_regular_file(dir + "/made/in/here/quorvi.h"));
+    EXPECT_EQ(filesIn(dir + "/made/in/here").size(), 2u) << "the work folder is gone";
+}
+
+TEST(QuorviProgram, ListPrintsWhatQuorviClassicListPrints)
+{
+    for (const char* name : {"glext-v34.h", "wglext-modern.h", "/usr/include/GL/glext.h"}) {
+        std::optional<std::string> header = headerPath(name);
+        if (!header)
+            continue;
+        ShellRun run = quorvi(makeScratchDirectory(), "list '" + *header + "'");
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_TRUE(sameText(run.out, classic("--list '" + *header + "'").out)) << name;
+    }
+}
+
+TEST(QuorviProgram, HelpAndVersion)
+{
+    ShellRun help = quorvi(makeScratchDirectory(), "--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("usage: quorvi gl HEADER", 0), 0u) << help.out;
+    ShellRun version = quorvi(makeScratchDirectory(), "--version");
+    EXPECT_EQ(version.out, "quorvi " QUORVI_VERSION "\n");
+    EXPECT_EQ(quorvi(makeScratchDirectory(), "").status, 64);
+}
+
+}  // namespace
