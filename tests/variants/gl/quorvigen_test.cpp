@@ -364,6 +364,9 @@ TEST(Quorvigen, ArgumentsChangeNothing)
     const ProgramRun withArguments =
         runProgram(QUORVIGEN, {kTwoBlocks, std::string("GL_B"), "--help -o out.h x.h"}, glProfile);
     EXPECT_EQ(withArguments.status, 0);
+    EXPECT_EQ(withArguments.errors.rfind("quorvigen: warning: arguments are ignored: ", 0), 0u)
+        << withArguments.errors;
+    EXPECT_EQ(plain.errors, "");
     EXPECT_EQ(withArguments.header, plain.header);
     EXPECT_EQ(withArguments.source, plain.source);
 }
