@@ -1,75 +1,217 @@
 #include "block_reader.h"
 
-#include <cstring>
-
 namespace block_reading {
 
 namespace {
 
-// The name when line is directive + prefix + name-bytes + ending, exactly.
-bool matchNamedLine(std::string_view line, std::string_view directive, std::string_view prefix,
-                    std::string_view ending, std::string_view& name)
+std::size_t skipBlanks(std::string_view text, std::size_t i)
 {
-    std::size_t head = directive.size() + prefix.size();
-    if (line.size() < head + ending.size() || line.substr(0, directive.size()) != directive ||
-        line.substr(directive.size(), prefix.size()) != prefix)
-        return false;
-    std::size_t end = head;
-    while (end < line.size() && isIdentifierByte(line[end]))
-        ++end;
-    if (line.substr(end) != ending)
-        return false;
-    name = line.substr(directive.size(), end - directive.size());
-    return true;
+    while (i < text.size() && isBlankByte(text[i]))
+        ++i;
+    return i;
+}
+
+std::size_t skipName(std::string_view text, std::size_t i)
+{
+    while (i < text.size() && isIdentifierByte(text[i]))
+        ++i;
+    return i;
+}
+
+bool isBlankLine(std::string_view line)
+{
+    return skipBlanks(line, 0) == line.size();
+}
+
+bool startsWith(std::string_view text, std::string_view prefix)
+{
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+// rest of "#ifndef NAME": NAME alone, with prefix.
+bool isGuardName(std::string_view rest, std::string_view prefix)
+{
+    return startsWith(rest, prefix) && skipName(rest, 0) == rest.size();
+}
+
+// rest of "#define NAME 1": NAME with prefix, blanks, "1".
+bool isDefinedAsOne(std::string_view rest, std::string_view prefix)
+{
+    std::size_t end = skipName(rest, 0);
+    std::size_t value = skipBlanks(rest, end);
+    return startsWith(rest, prefix) && value > end && rest.substr(value) == "1";
 }
 
 }  // namespace
 
-bool isBlockStart(std::string_view line, std::string_view next, std::string_view prefix, std::string_view& name)
+bool readDirective(std::string_view line, std::string_view& word, std::string_view& rest)
 {
-    std::string_view defined;
-    return matchNamedLine(line, "#ifndef ", prefix, "", name) &&
-           matchNamedLine(next, "#define ", prefix, " 1", defined);
+    std::size_t i = skipBlanks(line, 0);
+    if (i < line.size() && line[i] == '#')
+        i += 1;
+    else if (line.substr(i, 2) == "%:")  // the digraph of "#"
+        i += 2;
+    else
+        return false;
+    std::size_t start = skipBlanks(line, i);
+    std::size_t end = skipName(line, start);
+    word = line.substr(start, end - start);
+    std::size_t last = line.size();
+    while (last > end && isBlankByte(line[last - 1]))
+        --last;
+    std::size_t first = skipBlanks(line, end);
+    rest = first < last ? line.substr(first, last - first) : std::string_view();
+    return true;
 }
 
-int conditionalStep(std::string_view line, bool& directive)
+int conditionalStep(std::string_view word)
 {
-    std::size_t i = 0;
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
-        ++i;
-    directive = i < line.size() && line[i] == '#';
-    if (!directive)
-        return 0;
-    ++i;
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
-        ++i;
-    std::size_t start = i;
-    while (i < line.size() && isIdentifierByte(line[i]))
-        ++i;
-    std::string_view word = line.substr(start, i - start);
     if (word == "if" || word == "ifdef" || word == "ifndef")
         return 1;
-    if (word == "endif")
-        return -1;
-    return 0;
-}
-
-std::string_view takeLine(std::string_view text, std::size_t& pos)
-{
-    std::string_view line = peekLine(text, pos);
-    pos += line.size() + 1;
-    if (pos > text.size())
-        pos = text.size();
-    return line;
-}
-
-std::string_view peekLine(std::string_view text, std::size_t pos)
-{
-    if (pos >= text.size())
-        return {};
-    const void* feed = std::memchr(text.data() + pos, '\n', text.size() - pos);
-    std::size_t end = feed ? static_cast<std::size_t>(static_cast<const char*>(feed) - text.data()) : text.size();
-    return text.substr(pos, end - pos);
+    return word == "endif" ? -1 : 0;
 }
 
 }  // namespace block_reading
+
+using namespace block_reading;
+
+namespace {
+
+constexpr std::string_view kOutside = " left out: it stands outside every block";
+
+}  // namespace
+
+bool BlockReader::next(RawBlock& block)
+{
+    block.clear();
+    const Dialect* blockDialect = nullptr;
+    int depth = 0;
+    std::string_view line;
+    while (lines_.next(line)) {
+        std::string_view word, rest;
+        bool isDirective = readDirective(line, word, rest);
+        const Dialect* opens = blockStartOn(line, isDirective, word, rest);
+        if (depth == 0 && opens != nullptr) {
+            block.name = candidateName_;
+            blockDialect = opens;
+            if (dialect_ == nullptr)
+                dialect_ = opens;
+            depth = 1;
+            splitter_.reset();
+        } else if (depth == 0) {
+            readOutside(line, isDirective);
+        } else if (opens != nullptr) {
+            warnings_.push_back(block.name + ": " + candidateName_ +
+                                " left out: a block inside a block, whose entry points it takes");
+        } else if (isDirective) {
+            cutStatement(block, *blockDialect, "a preprocessor line cuts its declaration");
+            depth += conditionalStep(word);
+            if (depth == 0 && finish(block, blockDialect))
+                return true;
+        } else {
+            splitter_.addLine(line, [&](std::string_view statement) { addStatement(block, *blockDialect, statement); });
+        }
+    }
+    if (ended_)
+        return false;
+    ended_ = true;
+    if (depth > 0)
+        cutStatement(block, *blockDialect, "the text ends inside its declaration");
+    else
+        readOutside("#", true);
+    if (std::size_t opened = lines_.unclosedCommentLine())
+        warnings_.push_back("line " + std::to_string(opened) +
+                            ": a comment opens here and never closes, so the text after it is not read");
+    return depth > 0 && finish(block, blockDialect);
+}
+
+// Follows the "#ifndef" / "#define" pairs: the dialect of the block whose
+// start line completes, or null.
+const Dialect* BlockReader::blockStartOn(std::string_view line, bool isDirective, std::string_view word,
+                                         std::string_view rest)
+{
+    if (!isDirective) {
+        if (!isBlankLine(line))
+            candidate_ = nullptr;
+        return nullptr;
+    }
+    if (candidate_ != nullptr && word == "define" && isDefinedAsOne(rest, candidate_->blockPrefix)) {
+        const Dialect* opens = candidate_;
+        candidate_ = nullptr;
+        return opens;
+    }
+    candidate_ = nullptr;
+    if (word != "ifndef")
+        return nullptr;
+    for (const Dialect* dialect : {&kGlDialect, &kWglDialect})
+        if (isGuardName(rest, dialect->blockPrefix)) {
+            candidate_ = dialect;
+            candidateName_.assign(rest.data(), rest.size());
+        }
+    return nullptr;
+}
+
+// Whether the block just closed is one to take: one of the other prefix
+// than the first block's is left out.
+bool BlockReader::finish(RawBlock& block, const Dialect* blockDialect)
+{
+    if (blockDialect == dialect_)
+        return true;
+    warnings_.push_back(block.name + " left out: a " + std::string(blockDialect->wgl ? "WGL" : "GL") +
+                        " block in a header whose first block is " + (dialect_->wgl ? "WGL" : "GL"));
+    block.clear();
+    return false;
+}
+
+void BlockReader::readOutside(std::string_view line, bool isDirective)
+{
+    if (isDirective) {
+        warnIfEntryPoint(splitter_.pending());
+        splitter_.reset();
+        return;
+    }
+    splitter_.addLine(line, [&](std::string_view statement) { warnIfEntryPoint(statement); });
+}
+
+// Warns about a prototype outside every block. Before the first block
+// either dialect's may stand there.
+void BlockReader::warnIfEntryPoint(std::string_view statement)
+{
+    if (isBlankLine(statement))
+        return;
+    for (const Dialect* dialect : {&kGlDialect, &kWglDialect}) {
+        if (dialect_ != nullptr && dialect != dialect_)
+            continue;
+        outsideArena_.clear();
+        Declaration declaration = readDeclaration(statement, *dialect, tokens_, outsideArena_);
+        if (declaration.kind == DeclarationKind::Prototype && declaration.problem.size == 0) {
+            warnings_.push_back(std::string(spanText(outsideArena_, declaration.name)).append(kOutside));
+            return;
+        }
+    }
+}
+
+// The unfinished statement, when a directive or the end of the text comes:
+// a declaration of an entry point goes to the block with the problem why.
+void BlockReader::cutStatement(RawBlock& block, const Dialect& blockDialect, std::string_view why)
+{
+    std::string_view pending = splitter_.pending();
+    if (!isBlankLine(pending)) {
+        Declaration declaration = readDeclaration(pending, blockDialect, tokens_, block.arena);
+        if (declaration.kind != DeclarationKind::Other) {
+            declaration.problem = appendToArena(block.arena, why);
+            (declaration.kind == DeclarationKind::Prototype ? block.prototypes : block.typedefs)
+                .push_back(declaration);
+        }
+    }
+    splitter_.reset();
+}
+
+void BlockReader::addStatement(RawBlock& block, const Dialect& blockDialect, std::string_view statement)
+{
+    Declaration declaration = readDeclaration(statement, blockDialect, tokens_, block.arena);
+    if (declaration.kind == DeclarationKind::Prototype)
+        block.prototypes.push_back(declaration);
+    else if (declaration.kind == DeclarationKind::Typedef)
+        block.typedefs.push_back(declaration);
+}

@@ -4,8 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "code_lines.h"
 #include "declaration.h"
 #include "dialect.h"
+#include "statement_splitter.h"
 
 // One extension block as the header has it: its name and the prototypes and
 // pointer typedefs found anywhere inside it, nested conditionals included.
@@ -24,26 +26,68 @@ struct RawBlock {
     }
 };
 
-// Finds the blocks of a header, in either layout. A block starts with the
-// line pair "#ifndef GL_NAME" / "#define GL_NAME 1" (each line exactly so,
-// the names made of [A-Za-z0-9_]) and ends at the "#endif" that closes its
-// "#ifndef"; the end of the text ends an open block. The first block start
-// tells GL ("GL_") from WGL ("WGL_"); after it only that prefix starts a
-// block. Text outside blocks is passed over. Calls take(dialect, block) for
-// each block in header order; the block is reused for the next one.
+// Finds the blocks of a header, in either layout, in the text as a compiler
+// reads it (code_lines.h): comments are not code. A block starts with the
+// directive pair "#ifndef GL_NAME" / "#define GL_NAME 1" (blank lines may
+// stand between them, blanks around the words; the names made of
+// [A-Za-z0-9_]) and ends at the "#endif" that closes its "#ifndef"; the end
+// of the text ends an open block. The first block start tells GL ("GL_")
+// from WGL ("WGL_"). Whatever holds an entry point and cannot be written as
+// a block is left out with a warning line (without the program's prefix):
+// a prototype outside every block, a block of the other prefix, a block
+// inside a block (its entry points count as the outer block's), a
+// declaration that a preprocessor line or the end of the text cuts (it is
+// given to the block with that problem), and the text after a comment that
+// never closes.
+class BlockReader {
+public:
+    BlockReader(std::string_view text, std::vector<std::string>& warnings) : lines_(text), warnings_(warnings) {}
+
+    // Reads the next block into block (which is cleared first); false when
+    // the text holds no more.
+    bool next(RawBlock& block);
+
+    // The dialect of the first block; null before it.
+    const Dialect* dialect() const { return dialect_; }
+
+private:
+    const Dialect* blockStartOn(std::string_view line, bool isDirective, std::string_view word,
+                                std::string_view rest);
+    bool finish(RawBlock& block, const Dialect* blockDialect);
+    void readOutside(std::string_view line, bool isDirective);
+    void warnIfEntryPoint(std::string_view statement);
+    void cutStatement(RawBlock& block, const Dialect& blockDialect, std::string_view why);
+    void addStatement(RawBlock& block, const Dialect& blockDialect, std::string_view statement);
+
+    CodeLines lines_;
+    std::vector<std::string>& warnings_;
+    const Dialect* dialect_ = nullptr;
+    StatementSplitter splitter_;
+    TokenList tokens_;
+    std::string outsideArena_;
+    const Dialect* candidate_ = nullptr;  // of an "#ifndef" line that may start a block
+    std::string candidateName_;
+    bool ended_ = false;
+};
+
+// Calls take(dialect, block) for each block of text in header order; the
+// block is reused for the next one. Warnings are appended to warnings in
+// header order.
 template <typename Take>
-void readBlocks(std::string_view text, Take&& take);
+void readBlocks(std::string_view text, std::vector<std::string>& warnings, Take&& take)
+{
+    BlockReader reader(text, warnings);
+    RawBlock block;
+    while (reader.next(block))
+        take(*reader.dialect(), static_cast<const RawBlock&>(block));
+}
 
-// The parts of readBlocks, for its template.
+// The parts of the reading that the skip list's reading shares.
 namespace block_reading {
-// Whether line and next are a block start for prefix; name is then the block's name.
-bool isBlockStart(std::string_view line, std::string_view next, std::string_view prefix, std::string_view& name);
-// +1 for a line that opens a conditional, -1 for one that closes it, 0 else;
-// directive is set for every preprocessor line.
-int conditionalStep(std::string_view line, bool& directive);
-// The line starting at pos (without its line feed); pos moves past it.
-std::string_view takeLine(std::string_view text, std::size_t& pos);
-std::string_view peekLine(std::string_view text, std::size_t pos);
+// Whether line is a preprocessor line ("#" or "%:" after blanks); word is
+// then its directive name and rest the text after it, without blanks
+// around it.
+bool readDirective(std::string_view line, std::string_view& word, std::string_view& rest);
+// +1 for a directive that opens a conditional, -1 for one that closes it, 0 else.
+int conditionalStep(std::string_view word);
 }  // namespace block_reading
-
-#include "block_reader_impl.h"

@@ -2,6 +2,7 @@
 
 #include "block_reader.h"
 #include "classic_writer.h"
+#include "written_entries.h"
 
 namespace {
 
@@ -15,11 +16,13 @@ Conversion convertHeader(std::string_view text, const NameSet& skip, OutputKind 
     std::string piece;
     std::vector<Entry> entries;
     PairingScratch scratch;
-    readBlocks(text, [&](const Dialect& dialect, const RawBlock& raw) {
+    WrittenEntries written;
+    readBlocks(text, conversion.warnings, [&](const Dialect& dialect, const RawBlock& raw) {
         conversion.dialect = &dialect;
         if (conversion.stopped)
             return;
         pairEntries(raw, skip, conversion.warnings, entries, scratch);
+        written.leaveOutRepeats(raw.name, raw.arena, entries, conversion.warnings);
         if (kind == OutputKind::List)
             appendListLine(piece, raw.name, entries.size());
         else

@@ -200,13 +200,6 @@ bool appendParameters(std::string& out, Tokens tokens, std::size_t open, std::si
     return true;
 }
 
-Span append(std::string& arena, std::string_view text)
-{
-    Span span{arena.size(), text.size()};
-    arena += text;
-    return span;
-}
-
 // Runs write, which appends to arena, and gives the stretch it wrote; on
 // failure the stretch is dropped and the problem recorded instead.
 template <typename Write>
@@ -217,7 +210,7 @@ Span written(std::string& arena, Declaration& declaration, Write&& write)
     if (write(problem))
         return Span{start, arena.size() - start};
     arena.resize(start);
-    declaration.problem = append(arena, problem);
+    declaration.problem = appendToArena(arena, problem);
     return Span{};
 }
 
@@ -234,10 +227,10 @@ Declaration readTypedef(Tokens tokens, const Dialect& dialect, std::string& aren
     if (!startsWith(name, "PFN") || !endsWith(name, "PROC") || !onlyIdentifiersAndStars(tokens, open + 1, innerClose))
         return declaration;
     declaration.kind = DeclarationKind::Typedef;
-    declaration.name = append(arena, name);
+    declaration.name = appendToArena(arena, name);
     std::size_t listOpen = innerClose + 1;
     if (listOpen >= tokens.size() || !is(tokens[listOpen], '(') || closingParenthesis(tokens, listOpen) != tokens.size() - 1) {
-        declaration.problem = append(arena, "its typedef is not a function pointer type");
+        declaration.problem = appendToArena(arena, "its typedef is not a function pointer type");
         return declaration;
     }
     declaration.returnType = written(arena, declaration, [&](std::string& problem) {
@@ -250,21 +243,29 @@ Declaration readTypedef(Tokens tokens, const Dialect& dialect, std::string& aren
     return declaration;
 }
 
+// A prototype is told by the calling convention before its name, or, where
+// that is missing, by the name's prefix, so that no entry point is passed
+// over unseen.
 Declaration readPrototype(Tokens tokens, const Dialect& dialect, std::string& arena)
 {
     Declaration declaration;
     std::size_t open = 0;
     while (open < tokens.size() && !is(tokens[open], '('))
         ++open;
-    if (open < 2 || open == tokens.size() || tokens[open - 2] != dialect.callingConvention ||
-        !isIdentifier(tokens[open - 1]))
+    if (open == 0 || open == tokens.size() || !isIdentifier(tokens[open - 1]))
+        return declaration;
+    std::string_view name = tokens[open - 1];
+    bool convention = open >= 2 && tokens[open - 2] == dialect.callingConvention;
+    bool prefixed = startsWith(name, dialect.namePrefix) && name.size() > dialect.namePrefix.size();
+    if (!convention && !prefixed)
         return declaration;
     declaration.kind = DeclarationKind::Prototype;
-    std::string_view name = tokens[open - 1];
-    declaration.name = append(arena, name);
-    if (!startsWith(name, dialect.namePrefix) || name.size() == dialect.namePrefix.size())
+    declaration.name = appendToArena(arena, name);
+    if (!prefixed)
         declaration.problem =
-            append(arena, "the name does not begin with \"" + std::string(dialect.namePrefix) + "\" and more");
+            appendToArena(arena, "the name does not begin with \"" + std::string(dialect.namePrefix) + "\" and more");
+    else if (!convention)
+        declaration.problem = appendToArena(arena, "no " + std::string(dialect.callingConvention) + " before the name");
     return declaration;
 }
 

@@ -25,6 +25,14 @@ inline std::string_view spanText(const std::string& arena, Span span)
     return std::string_view(arena).substr(span.begin, span.size);
 }
 
+// Appends text to arena and gives where it stands.
+inline Span appendToArena(std::string& arena, std::string_view text)
+{
+    Span span{arena.size(), text.size()};
+    arena += text;
+    return span;
+}
+
 // One statement of a block, read. Its texts are appended to the block's
 // store, so that reading a header allocates nothing per statement. For a
 // typedef the return type and the parameters are already written as the

@@ -1,6 +1,7 @@
 #include "declared_functions.h"
 
 #include "block_reader.h"
+#include "code_lines.h"
 #include "statement_splitter.h"
 #include "token_list.h"
 
@@ -9,12 +10,10 @@ NameSet functionsDeclaredIn(std::string_view text)
     NameSet names;
     StatementSplitter splitter;
     TokenList tokens;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::string_view line = block_reading::takeLine(text, pos);
-        bool directive = false;
-        block_reading::conditionalStep(line, directive);
-        if (directive) {
+    CodeLines lines(text);
+    std::string_view line, word, rest;
+    while (lines.next(line)) {
+        if (block_reading::readDirective(line, word, rest)) {
             splitter.reset();
             continue;
         }

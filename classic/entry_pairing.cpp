@@ -6,16 +6,6 @@ namespace {
 
 using Named = PairingScratch::Named;
 
-// FNV-1a: the names share long prefixes (PFNGL...), so they are sorted and
-// searched by a hash first.
-std::uint64_t hashOf(std::string_view name)
-{
-    std::uint64_t hash = 14695981039346656037ull;
-    for (char c : name)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    return hash;
-}
-
 bool before(const Named& a, const Named& b)
 {
     if (a.hash != b.hash)
@@ -37,7 +27,7 @@ void sortNames(const RawBlock& raw, const std::vector<Declaration>& declarations
     sorted.clear();
     for (std::size_t i = 0; i < declarations.size(); ++i) {
         std::string_view name = spanText(raw.arena, declarations[i].name);
-        sorted.push_back(Named{hashOf(name), name, i});
+        sorted.push_back(Named{nameHash(name), name, i});
     }
     std::sort(sorted.begin(), sorted.end(), before);
 }
@@ -53,11 +43,21 @@ void flagRepeats(const std::vector<Named>& sorted, std::vector<char>& repeated)
 // The index of the first typedef named name, or npos.
 std::size_t findTypedef(const std::vector<Named>& sorted, std::string_view name)
 {
-    auto found = std::lower_bound(sorted.begin(), sorted.end(), Named{hashOf(name), name, 0}, before);
+    auto found = std::lower_bound(sorted.begin(), sorted.end(), Named{nameHash(name), name, 0}, before);
     return found != sorted.end() && found->name == name ? found->index : std::string_view::npos;
 }
 
 }  // namespace
+
+// FNV-1a: the names share long prefixes (PFNGL...), so they are sorted and
+// searched by a hash first.
+std::uint64_t nameHash(std::string_view name)
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    for (char c : name)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return hash;
+}
 
 void pairEntries(const RawBlock& raw, const NameSet& skip, std::vector<std::string>& warnings,
                  std::vector<Entry>& entries, PairingScratch& scratch)

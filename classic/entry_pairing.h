@@ -33,6 +33,9 @@ struct PairingScratch {
     std::vector<Named> sorted;  // names with their index, in hash order
 };
 
+// A hash of a name, for the lookups by name.
+std::uint64_t nameHash(std::string_view name);
+
 // Pairs each prototype of the block with its typedef by name (PFN + upper
 // case + PROC), in prototype order, into entries; the type and parameters
 // come from the typedef, which is what the pointer variable has. An entry

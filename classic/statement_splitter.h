@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-// Joins the lines of C text (directive lines excluded) into statements, each
-// the text up to its ";". Comments become one blank. A brace ends the text
+// Joins code lines (comments already made blanks, directive lines excluded)
+// into statements, each the text up to its ";". A brace ends the text
 // gathered so far without making a statement of it, so that `extern "C" {`
 // does not stick to the next declaration.
 class StatementSplitter {
@@ -15,23 +15,22 @@ public:
     template <typename Take>
     void addLine(std::string_view line, Take&& take);
 
-    // Drops the unfinished statement and any open comment.
-    void reset()
-    {
-        text_.clear();
-        inComment_ = false;
-    }
+    // The unfinished statement: the text since the last ";" or brace.
+    std::string_view pending() const { return text_; }
+
+    // Drops the unfinished statement.
+    void reset() { text_.clear(); }
 
 private:
-    // Where each of ';' '/' '{' '}' next stands in a line. One memchr per
-    // byte value is faster than testing every byte; a position is searched
-    // again only once the reading has passed it, so a line costs linear time
+    // Where each of ';' '{' '}' next stands in a line. One memchr per byte
+    // value is faster than testing every byte; a position is searched again
+    // only once the reading has passed it, so a line costs linear time
     // however many of them it holds.
     class Specials {
     public:
         explicit Specials(std::string_view line) : line_(line)
         {
-            for (std::size_t k = 0; k < 4; ++k)
+            for (std::size_t k = 0; k < kCount; ++k)
                 next_[k] = find(k, 0);
         }
 
@@ -39,7 +38,7 @@ private:
         std::size_t from(std::size_t from)
         {
             std::size_t best = line_.size();
-            for (std::size_t k = 0; k < 4; ++k) {
+            for (std::size_t k = 0; k < kCount; ++k) {
                 if (next_[k] < from)
                     next_[k] = find(k, from);
                 if (next_[k] < best)
@@ -49,19 +48,20 @@ private:
         }
 
     private:
+        static constexpr std::size_t kCount = 3;
+
         std::size_t find(std::size_t k, std::size_t from) const
         {
-            static const char bytes[4] = {';', '/', '{', '}'};
+            static const char bytes[kCount] = {';', '{', '}'};
             const void* found = std::memchr(line_.data() + from, bytes[k], line_.size() - from);
             return found ? static_cast<std::size_t>(static_cast<const char*>(found) - line_.data()) : line_.size();
         }
 
         std::string_view line_;
-        std::size_t next_[4];
+        std::size_t next_[kCount];
     };
 
     std::string text_;
-    bool inComment_ = false;
 };
 
 template <typename Take>
@@ -71,23 +71,14 @@ void StatementSplitter::addLine(std::string_view line, Take&& take)
     const std::size_t n = line.size();
     Specials specials(line);
     while (i < n) {
-        if (inComment_) {
-            std::size_t close = line.find("*/", i);
-            if (close == std::string_view::npos)
-                return;
-            inComment_ = false;
-            i = close + 2;
-            continue;
-        }
-        // Most statements are one line without a comment: they are taken
-        // from the line itself, and the rest is copied a run at a time.
+        // Most statements are one line: they are taken from the line itself,
+        // and the rest is copied a run at a time.
         std::size_t special = specials.from(i);
         if (special == n) {
             text_.append(line.data() + i, n - i);
             break;
         }
-        char c = line[special];
-        if (c == ';') {
+        if (line[special] == ';') {
             if (text_.empty()) {
                 take(line.substr(i, special - i));
             } else {
@@ -95,19 +86,8 @@ void StatementSplitter::addLine(std::string_view line, Take&& take)
                 take(std::string_view(text_));
                 text_.clear();
             }
-        } else if (c == '{' || c == '}') {
-            text_.clear();
-        } else if (special + 1 < n && line[special + 1] == '*') {
-            text_.append(line.data() + i, special - i);
-            text_ += ' ';
-            inComment_ = true;
-            i = special + 2;
-            continue;
-        } else if (special + 1 < n && line[special + 1] == '/') {
-            text_.append(line.data() + i, special - i);
-            break;
         } else {
-            text_.append(line.data() + i, special + 1 - i);
+            text_.clear();
         }
         i = special + 1;
     }

@@ -2,7 +2,8 @@
 // program reads it. Besides the sanitizers' findings it aborts when the
 // conversion breaks a property that holds for every input:
 //   - the output reads as the classic layout (checked by the tests' own
-//     layout check, which does not use the converter's code);
+//     layout check, which does not use the converter's code), each entry
+//     point and typedef name once;
 //   - --list has one line per block of the output, with its entry count;
 //   - CR LF line ends give the same output as LF;
 //   - converting the output again changes nothing and warns about nothing.

@@ -1,5 +1,6 @@
 #include "classic_layout_check.h"
 
+#include <set>
 #include <vector>
 
 namespace {
@@ -138,6 +139,7 @@ std::string classicLayoutProblem(std::string_view text, const Dialect& dialect)
         return "the text does not end with a line feed";
     std::vector<std::string_view> lines = linesOf(text);
     std::string section = std::string(dialect.sectionMacro);
+    std::set<std::string> typedefNames;  // in the whole text, for a loader has each pointer type once
     std::size_t i = 0;
     auto at = [&](const std::string& what) { return "line " + std::to_string(i + 1) + ": " + what; };
     auto line = [&]() { return i < lines.size() ? lines[i] : std::string_view("<end>"); };
@@ -170,6 +172,8 @@ std::string classicLayoutProblem(std::string_view text, const Dialect& dialect)
                                           " PFN" + upper(p.name) + "PROC) " + p.parameters + ";";
                 if (line() != typedefLine)
                     return at("not the typedef of " + p.name);
+                if (!typedefNames.insert(upper(p.name)).second)
+                    return at("a second typedef PFN" + upper(p.name) + "PROC");
                 ++i;
             }
         }

@@ -26,6 +26,8 @@ TEST(ClassicLayoutCheck, RefusesEachBreak)
         {"#define GL_B 1\n#endif\n\n", "#define GL_B 1\n#endif\n"},     // no empty line
         {"#ifndef GL_B\n", "#ifndef GL_B \n"},
         {"#endif\n\n#ifndef GL_B", "#endif\n\n/* text */\n#ifndef GL_B"},
+        {"#define GL_B 1\n", "#define GL_B 1\n#ifdef GL_GLEXT_PROTOTYPES\nGLAPI void APIENTRY gla (GLenum a);\n"
+                              "#endif /* GL_GLEXT_PROTOTYPES */\ntypedef void (APIENTRYP PFNGLAPROC) (GLenum a);\n"},
     };
     for (const auto& [from, to] : breaks) {
         std::string broken = kGood;

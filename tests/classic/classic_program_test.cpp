@@ -213,6 +213,46 @@ TEST(ClassicProgram, WarningsAreOneLineOfPrintableText)
     EXPECT_EQ(run.out, "#ifndef GL_A\n#define GL_A 1\n#endif\n\n");
 }
 
+// The blocks as a compiler reads them, each entry point once: the
+// generator's stubs and the warnings for each input.
+TEST(ClassicProgram, ReadsWhatACompilerReadsAndLosesNothingSilently)
+{
+    auto entry = [](const std::string& name) {
+        return "GLAPI void APIENTRY gl" + name + " (GLint x);\ntypedef void (APIENTRYP PFNGL" + name +
+               "PROC) (GLint x);\n";
+    };
+    struct Case {
+        std::string header;
+        std::vector<std::string> blocks;
+        std::vector<std::string> stubs;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"  #ifndef GL_A /* note */\n#  define GL_A 1\t\n" + entry("A") + "#endif\n", {"GL_A"}, {"glA"}, ""},
+        {"#ifndef GL_A\n#define GL_A 1\n/* old:\n#ifdef X\n*/\n" + entry("A") + "#endif\n#ifndef GL_B\n"
+         "#define GL_B 1\n" + entry("B") + "#endif\n",
+         {"GL_A", "GL_B"}, {"glA", "glB"}, ""},
+        {"#ifndef GL_ARB_foo\n#define GL_ARB_foo 1\n" + entry("FOO") + "#endif\n#ifndef GL_EXT_foo\n"
+         "#define GL_EXT_foo 1\n" + entry("FOO") + entry("BAR") + "#endif\n",
+         {"GL_ARB_foo", "GL_EXT_foo"}, {"glFOO", "glBAR"},
+         "quorvi-classic: warning: GL_EXT_foo: glFOO left out: already written in GL_ARB_foo\n"},
+        {entry("OUT") + "#ifndef GL_A\n#define GL_A 1\n#endif\n", {"GL_A"}, {},
+         "quorvi-classic: warning: glOUT left out: it stands outside every block\n"},
+    };
+    for (const Case& c : cases) {
+        ShellRun run = classic("", c.header);
+        EXPECT_EQ(run.status, 0) << c.header;
+        EXPECT_EQ(run.err, c.err) << c.header;
+        Generated generated = generate(false, run.out);
+        ASSERT_EQ(generated.status, 0) << generated.errors;
+        EXPECT_EQ(generated.blocks, c.blocks) << c.header;
+        std::vector<std::string> stubs;
+        for (const auto& stub : generated.stubs)
+            stubs.push_back(stub.first);
+        EXPECT_EQ(stubs, c.stubs) << c.header;
+    }
+}
+
 // For the fixtures and every real header found here: the output is the
 // classic layout, and converting it again changes nothing.
 TEST(ClassicProgram, OutputIsClassicAndConvertingItAgainChangesNothing)

@@ -96,6 +96,11 @@ TEST(Declaration, PrototypesGiveTheirNameOnly)
     EXPECT_EQ(wgl.name, "wglSwapIntervalEXT");
     EXPECT_NE(read("GLAPI void APIENTRY foo (void)").problem, "");
     EXPECT_NE(read("GLAPI void APIENTRY gl (void)").problem, "");
+    // Without the convention the name's prefix still tells an entry point, which is then warned about.
+    Read bare = read("GLAPI void GLAPIENTRY glNoConvention (void)");
+    EXPECT_EQ(bare.kind, DeclarationKind::Prototype);
+    EXPECT_EQ(bare.name, "glNoConvention");
+    EXPECT_EQ(bare.problem, "no APIENTRY before the name");
 }
 
 TEST(Declaration, OtherStatementsAreNotEntryPoints)
