@@ -27,10 +27,29 @@ std::vector<HeaderBlock> blocksOf(const std::string& listing)
     return blocks;
 }
 
-void addListing(ConvertedHeader& header, std::string_view text, const NameSet& skip)
+// The blocks of the classic text that classic_writer.cpp writes: a block
+// starts with "#ifndef NAME" and "#define NAME 1", and its prototype section
+// holds one line per entry point, each starting with the lead word. Read back
+// from the text, as a second conversion for the listing took as long as the
+// first.
+std::vector<HeaderBlock> blocksOfClassicText(std::string_view text, const Dialect& dialect)
 {
-    header.listing = convertedText(text, skip, OutputKind::List);
-    header.blocks = blocksOf(header.listing);
+    const std::string blockStart = "#ifndef " + std::string(dialect.blockPrefix);
+    const std::string entryStart = std::string(dialect.leadWord) + " ";
+    std::vector<HeaderBlock> blocks;
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        std::size_t end = text.find('\n', begin);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(begin, end - begin);
+        if (line.compare(0, blockStart.size(), blockStart) == 0)
+            blocks.push_back({std::string(line.substr(8)), 0});
+        else if (!blocks.empty() && line.compare(0, entryStart.size(), entryStart) == 0)
+            ++blocks.back().entryPoints;
+        begin = end + 1;
+    }
+    return blocks;
 }
 
 }  // namespace
@@ -61,7 +80,7 @@ ConvertedHeader convertForGeneration(std::string_view text, const NameSet& skip)
     });
     header.dialect = conversion.dialect;
     header.warnings = std::move(conversion.warnings);
-    addListing(header, text, skip);
+    header.blocks = blocksOfClassicText(header.classicText, *header.dialect);
     return header;
 }
 

@@ -19,7 +19,7 @@ struct HeaderBlock {
 struct ConvertedHeader {
     const Dialect* dialect = &kGlDialect;
     std::string classicText;
-    std::string listing;  // quorvi-classic --list's text
+    std::string listing;  // quorvi-classic --list's text; only from listBlocks
     std::vector<HeaderBlock> blocks;
     std::vector<std::string> warnings;  // the conversion's, without a prefix
 
@@ -30,5 +30,6 @@ struct ConvertedHeader {
 // Converts text, leaving out the entry points named in skip.
 ConvertedHeader convertForGeneration(std::string_view text, const NameSet& skip);
 
-// Only the listing and the blocks, for quorvi list.
+// Only the listing and the blocks, for quorvi list. The blocks are those of
+// convertForGeneration with no skip.
 ConvertedHeader listBlocks(std::string_view text);

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "converted_header.h"
+#include "program_run.h"
+
+static bool operator==(const HeaderBlock& a, const HeaderBlock& b)
+{
+    return a.name == b.name && a.entryPoints == b.entryPoints;
+}
+
+namespace {
+
+// The blocks read back from the classic text are the blocks that
+// quorvi-classic --list counts, on every header at hand.
+TEST(ConvertedHeader, BlocksOfTheClassicTextAreThoseOfTheListing)
+{
+    const std::string shared = SHARED_HEADERS;
+    for (const std::string& path :
+         {shared + "/glext-v34.h", shared + "/glext-modern.h", shared + "/wglext-v17.h", shared + "/wglext-modern.h",
+          std::string("/usr/include/GL/glext.h"), std::string("/usr/include/GL/glcorearb.h")}) {
+        if (!std::filesystem::is_regular_file(path))
+            continue;
+        const std::string text = readFile(path);
+        ConvertedHeader converted = convertForGeneration(text, NameSet());
+        ConvertedHeader listed = listBlocks(text);
+        EXPECT_FALSE(listed.blocks.empty()) << path;
+        EXPECT_TRUE(converted.blocks == listed.blocks) << path;
+    }
+    // A block without entry points and one whose prototype spans lines.
+    const std::string small = "#ifndef GL_A\n#define GL_A 1\n#endif\n"
+                              "#ifndef GL_B\n#define GL_B 1\n#ifdef GL_GLEXT_PROTOTYPES\n"
+                              "GLAPI void APIENTRY glB (int a,\n  int b);\nGLAPI int APIENTRY glC (void);\n#endif\n"
+                              "typedef void (APIENTRYP PFNGLBPROC) (int a, int b);\n"
+                              "typedef int (APIENTRYP PFNGLCPROC) (void);\n#endif\n";
+    ConvertedHeader converted = convertForGeneration(small, NameSet());
+    EXPECT_TRUE(converted.blocks == listBlocks(small).blocks);
+    EXPECT_EQ(converted.blocks.size(), 2u);
+}
+
+}  // namespace
