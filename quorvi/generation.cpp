@@ -50,6 +50,16 @@ bool runOne(const GeneratorEntry& generator, std::string& error)
     return status == 0;
 }
 
+// Points standard input away from the classic file once the generators are
+// done: Windows cannot remove a file that is still open, and the work folder
+// would stay behind.
+void releaseClassicFile()
+{
+#ifdef _WIN32
+    std::freopen("NUL", "r", stdin);
+#endif
+}
+
 }  // namespace
 
 bool generateIn(const std::string& workFolder, const std::string& classicText, const std::vector<std::string>& names,
@@ -66,6 +76,7 @@ bool generateIn(const std::string& workFolder, const std::string& classicText, c
         if (!(ok = runOne(generator, error)))
             break;
     }
+    releaseClassicFile();
     std::string backError;
     if (!changeFolder(home, backError)) {
         error = "cannot go back to " + home + ": " + backError;

@@ -110,6 +110,14 @@ std::string joinPath(const std::string& parent, const std::string& name)
         return name;
     if (!parent.empty() && isSeparator(parent.back()))
         return parent + name;
+#ifdef _WIN32
+    // "C:" is the drive's working folder, not its root; and a path written
+    // with backslashes reads better in a message when it goes on with them.
+    if (parent.size() == 2 && parent[1] == ':')
+        return parent + name;
+    if (parent.find('\\') != std::string::npos)
+        return parent + "\\" + name;
+#endif
     return parent + "/" + name;
 }
 
