@@ -6,26 +6,27 @@
 #                       [EXTENSIONS <name>...] [SKIP_DECLARED_IN <file>...]
 #                       [OUTPUT_DIR <dir>] [WARN_UNKNOWN_NAMES] [PROBE])
 #
-# Generates a loader at build time with quorvi::quorvigen (quorvi.h, quorvi.c)
-# or quorvi::saldringen (saldrin.h, saldrin.c) and compiles it into <target>.
-# The header, in either layout, always goes through quorvi::quorvi-classic
-# first, which leaves out what every SKIP_DECLARED_IN file declares.
-#
-# EXTENSIONS are the wanted block names (GL_..., WGL_...). VERSION adds the
-# header's GL_VERSION_1_2 to GL_VERSION_<major>_<minor> blocks. Neither means
-# every block of the header. At build time a wanted name that names no block
-# of the header fails the build; WARN_UNKNOWN_NAMES (or the variable
-# QUORVI_WARN_UNKNOWN_NAMES) makes it a warning.
-#
-# PROBE also generates the loader's probe companion, with
-# quorvi::quorvigen-probe (quorvi_probe.h, quorvi_probe.c) or
-# quorvi::saldringen-probe (saldrin_probe.h, saldrin_probe.c), from the same
-# converted header and wanted names in the same build step, and compiles it
-# into <target> too.
+# Generates a loader at build time with quorvi::quorvi, "quorvi gl" (quorvi.h,
+# quorvi.c) or "quorvi wgl" (saldrin.h, saldrin.c), from a header of either
+# layout, and compiles it into <target>. The keywords are quorvi's options:
+#   EXTENSIONS <name>...       -e <name> for each name (GL_..., WGL_...)
+#   VERSION <major>.<minor>    --gl-version: GL_VERSION_1_2 up to that block
+#   SKIP_DECLARED_IN <file>... --skip-declared-in <file> for each file
+#   WARN_UNKNOWN_NAMES         --warn-unknown, also set by the variable
+#                              QUORVI_WARN_UNKNOWN_NAMES
+#   PROBE                      --probe: the probe companion too (quorvi_probe.h,
+#                              quorvi_probe.c or saldrin_probe.h, saldrin_probe.c),
+#                              compiled into <target> as well
+# Neither EXTENSIONS nor VERSION means every block of the header. quorvi
+# checks the wanted names against the header's blocks at build time and fails
+# the build, with a hint, for one that names none (a warning with
+# WARN_UNKNOWN_NAMES); the mistakes of the call itself stop the configure run.
 #
 # The files go to OUTPUT_DIR (relative to the current binary folder; by
 # default a folder of their own in it), which is added to the target's include
-# path. Call it in the folder that defines <target>.
+# path. quorvi leaves a file whose bytes do not change untouched, so what
+# includes it is not compiled again, and writes nothing when it fails. Call it
+# in the folder that defines <target>.
 #
 # GCC and Clang compile the generated sources with -fvisibility=hidden: the
 # loader's pointers, named as the GL functions, stay in the module (program
@@ -40,33 +41,27 @@ include_guard(GLOBAL)
 # written for (include() gives this file a policy scope of its own).
 cmake_policy(VERSION 3.20...3.25)
 
-# Each generator <program> has its probe companion's generator <program>-probe,
-# and writes <stem>.h and <stem>.c; the companion <stem>_probe.h and .c.
+# quorvi's command and the stem of the files it writes (<stem>.h, <stem>.c and
+# the companion's <stem>_probe.h, <stem>_probe.c).
 function(quorvi_add_gl_loader)
-  _quorvi_add_loader(gl quorvi::quorvigen quorvi ${ARGN})
+  _quorvi_add_loader(gl quorvi ${ARGN})
 endfunction()
 
 function(quorvi_add_wgl_loader)
-  _quorvi_add_loader(wgl quorvi::saldringen saldrin ${ARGN})
+  _quorvi_add_loader(wgl saldrin ${ARGN})
 endfunction()
 
-# The generators take no arguments: the wanted list must be a file named
-# extspec.txt in their working folder and the header comes on standard input.
-# So each loader gets a private working folder, and a CMake script (no shell
-# needed) converts the header there, checks the wanted names against its
-# blocks, writes extspec.txt, runs the generator (and the companion's) and
-# copies their files out.
-function(_quorvi_add_loader kind program stem)
+function(_quorvi_add_loader kind stem)
   set(caller "quorvi_add_${kind}_loader")
-  cmake_parse_arguments(PARSE_ARGV 3 ARG "WARN_UNKNOWN_NAMES;PROBE" "TARGET;HEADER;OUTPUT_DIR;VERSION"
+  cmake_parse_arguments(PARSE_ARGV 2 ARG "WARN_UNKNOWN_NAMES;PROBE" "TARGET;HEADER;OUTPUT_DIR;VERSION"
                         "EXTENSIONS;SKIP_DECLARED_IN")
   if(ARG_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "${caller}: unexpected arguments: ${ARG_UNPARSED_ARGUMENTS}")
   endif()
   set(keywords "")
-  if(ARGC GREATER 3)
+  if(ARGC GREATER 2)
     math(EXPR last "${ARGC} - 1")
-    foreach(index RANGE 3 ${last})
+    foreach(index RANGE 2 ${last})
       list(APPEND keywords "${ARGV${index}}")
     endforeach()
   endif()
@@ -81,18 +76,12 @@ function(_quorvi_add_loader kind program stem)
   if(DEFINED ARG_VERSION)
     _quorvi_check_version("${caller}" "${kind}" "${ARG_VERSION}")
   endif()
-  set(programs ${program})
-  if(ARG_PROBE)
-    list(APPEND programs ${program}-probe)
+  if(NOT TARGET quorvi::quorvi)
+    message(FATAL_ERROR "${caller}: quorvi::quorvi is not defined; call find_package(quorvi) "
+                        "or add the quorvi sources with add_subdirectory first")
   endif()
-  foreach(needed IN ITEMS quorvi::quorvi-classic ${programs})
-    if(NOT TARGET ${needed})
-      message(FATAL_ERROR "${caller}: ${needed} is not defined; call find_package(quorvi) "
-                          "or add the quorvi sources with add_subdirectory first")
-    endif()
-  endforeach()
 
-  # The working folder is named for the target and the program.
+  # The step's folder is named for the target and the kind.
   get_target_property(has_loader ${ARG_TARGET} QUORVI_${kind}_LOADER)
   if(has_loader)
     message(FATAL_ERROR "${caller}: ${ARG_TARGET} already has a loader of this kind")
@@ -100,11 +89,25 @@ function(_quorvi_add_loader kind program stem)
   set_target_properties(${ARG_TARGET} PROPERTIES QUORVI_${kind}_LOADER ON)
 
   _quorvi_input_path("${caller}" HEADER "${ARG_HEADER}" header)
-  set(skip_files "")
+  set(inputs "${header}")
+  set(options "")
   foreach(file IN LISTS ARG_SKIP_DECLARED_IN)
     _quorvi_input_path("${caller}" SKIP_DECLARED_IN "${file}" skip_file)
-    list(APPEND skip_files "${skip_file}")
+    list(APPEND inputs "${skip_file}")
+    list(APPEND options --skip-declared-in "${skip_file}")
   endforeach()
+  # An empty item (an empty variable in the list) is no name; quorvi checks the rest.
+  foreach(name IN LISTS ARG_EXTENSIONS)
+    if(NOT name STREQUAL "")
+      list(APPEND options -e "${name}")
+    endif()
+  endforeach()
+  if(DEFINED ARG_VERSION)
+    list(APPEND options --gl-version "${ARG_VERSION}")
+  endif()
+  if(ARG_WARN_UNKNOWN_NAMES OR QUORVI_WARN_UNKNOWN_NAMES)
+    list(APPEND options --warn-unknown)
+  endif()
 
   set(work_dir "${CMAKE_CURRENT_BINARY_DIR}/quorvi/${ARG_TARGET}.${kind}")
   if(DEFINED ARG_OUTPUT_DIR)
@@ -113,44 +116,32 @@ function(_quorvi_add_loader kind program stem)
   else()
     set(output_dir "${work_dir}/generated")
   endif()
+  list(APPEND options -o "${output_dir}")
 
-  _quorvi_wanted_names("${caller}" wanted ${ARG_EXTENSIONS})
-  if(ARG_WARN_UNKNOWN_NAMES OR QUORVI_WARN_UNKNOWN_NAMES)
-    set(unknown_name_level WARNING)
-  else()
-    set(unknown_name_level SEND_ERROR)
-  endif()
-  set(request "${work_dir}/request.cmake")
-  _quorvi_write_request("${request}" "${ARG_TARGET}" "${header}" "${wanted}" "${ARG_VERSION}" "${skip_files}"
-                        ${unknown_name_level})
-
-  # The runner sits beside this file, in the source tree and when installed.
-  set(runner "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/QuorviRunGenerator.cmake")
   set(outputs "${output_dir}/${stem}.h" "${output_dir}/${stem}.c")
   set(sources "${output_dir}/${stem}.c")
   set(shown_outputs "${stem}.h and ${stem}.c")
-  set(probe_settings "")
   if(ARG_PROBE)
+    list(APPEND options --probe)
     list(APPEND outputs "${output_dir}/${stem}_probe.h" "${output_dir}/${stem}_probe.c")
     list(APPEND sources "${output_dir}/${stem}_probe.c")
     set(shown_outputs "${stem}.h, ${stem}.c, ${stem}_probe.h and ${stem}_probe.c")
-    set(probe_settings "-DPROBE_PROGRAM=$<TARGET_FILE:${program}-probe>"
-                       "-DPROBE_HEADER_FILE=${stem}_probe.h" "-DPROBE_SOURCE_FILE=${stem}_probe.c")
   endif()
+
+  # quorvi leaves a file whose bytes do not change as it was, so the files
+  # cannot be the step's output: the step would run on every build. The
+  # stamp, touched after each run that succeeds, is. Every choice of the call
+  # is on the command line, and a changed command reruns the step.
+  set(stamp "${work_dir}/generated.stamp")
+
+  # The runner sits beside this file, in the source tree and when installed.
+  set(runner "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/QuorviRunGenerator.cmake")
   add_custom_command(
-    OUTPUT ${outputs}
-    COMMAND "${CMAKE_COMMAND}"
-            "-DCONVERTER=$<TARGET_FILE:quorvi::quorvi-classic>"
-            "-DPROGRAM=$<TARGET_FILE:${program}>"
-            "-DREQUEST=${request}"
-            "-DCALLER=${caller}"
-            "-DWORK_DIR=${work_dir}"
-            "-DOUTPUT_DIR=${output_dir}"
-            "-DHEADER_FILE=${stem}.h"
-            "-DSOURCE_FILE=${stem}.c"
-            ${probe_settings}
-            -P "${runner}"
-    DEPENDS "${header}" ${skip_files} "${request}" quorvi::quorvi-classic ${programs} "${runner}"
+    OUTPUT "${stamp}"
+    BYPRODUCTS ${outputs}
+    COMMAND "${CMAKE_COMMAND}" "-DCALLER=${caller}" "-DTARGET=${ARG_TARGET}" "-DSTAMP=${stamp}" -P "${runner}"
+            -- "$<TARGET_FILE:quorvi::quorvi>" ${kind} "${header}" ${options}
+    DEPENDS ${inputs} quorvi::quorvi "${runner}"
     COMMENT "Generating ${shown_outputs} for ${ARG_TARGET}"
     VERBATIM)
 
@@ -163,7 +154,7 @@ function(_quorvi_add_loader kind program stem)
     set_source_files_properties(${sources} PROPERTIES LANGUAGE CXX)
   endif()
   _quorvi_keep_symbols_in_module(${language} ${sources})
-  target_sources(${ARG_TARGET} PRIVATE ${outputs})
+  target_sources(${ARG_TARGET} PRIVATE "${stamp}" ${outputs})
   target_include_directories(${ARG_TARGET} PUBLIC "$<BUILD_INTERFACE:${output_dir}>")
   # saldrin.h reads wglext.h, which SDL has no copy of; SDL's glext.h may then
   # be what the target's own sources take their GL extension types from.
@@ -259,57 +250,4 @@ function(_quorvi_check_input_made caller keyword path)
     list(APPEND folders ${subfolders})
   endwhile()
   message(FATAL_ERROR "${caller}: ${keyword} file '${path}' does not exist, and no rule of the build makes it")
-endfunction()
-
-# Block names are printable ASCII without blanks; anything else is a mistake
-# that is easier to read here than as an unknown name at build time.
-function(_quorvi_wanted_names caller output_var)
-  string(ASCII 9 10 11 12 13 32 white_space)
-  set(names "")
-  foreach(name IN LISTS ARGN)
-    if(name STREQUAL "")
-      continue()
-    endif()
-    if(name MATCHES "[${white_space}]")
-      message(FATAL_ERROR "${caller}: extension name '${name}' holds white space")
-    endif()
-    if(NOT name MATCHES "^[!-~]+$")
-      _quorvi_escape("${name}" shown)
-      message(FATAL_ERROR "${caller}: extension name '${shown}' holds bytes outside printable ASCII")
-    endif()
-    list(APPEND names "${name}")
-  endforeach()
-  list(REMOVE_DUPLICATES names)
-  set(${output_var} "${names}" PARENT_SCOPE)
-endfunction()
-
-# Bytes outside printable ASCII as \xNN, as the programs write them.
-function(_quorvi_escape text output_var)
-  string(LENGTH "${text}" length)
-  set(shown "")
-  set(index 0)
-  while(index LESS length)
-    string(SUBSTRING "${text}" ${index} 1 byte)
-    if(byte MATCHES "^[ -~]$")
-      string(APPEND shown "${byte}")
-    else()
-      string(HEX "${byte}" hex)
-      string(TOUPPER "${hex}" hex)
-      string(APPEND shown "\\x${hex}")
-    endif()
-    math(EXPR index "${index} + 1")
-  endwhile()
-  set(${output_var} "${shown}" PARENT_SCOPE)
-endfunction()
-
-# The runner reads what the call asked for from this file, which the step
-# depends on, so that any change reruns it (another HEADER may be older than
-# the files made from the last one). file(CONFIGURE) rewrites it only when it
-# changes, so an unchanged call does not rerun the step.
-function(_quorvi_write_request path target header wanted version skip_files unknown_name_level)
-  set(content "# The loader asked for, read by QuorviRunGenerator.cmake at build time.\n")
-  foreach(setting IN ITEMS target header wanted version skip_files unknown_name_level)
-    string(APPEND content "set(${setting} [====[${${setting}}]====])\n")
-  endforeach()
-  file(CONFIGURE OUTPUT "${path}" CONTENT "${content}" @ONLY)
 endfunction()

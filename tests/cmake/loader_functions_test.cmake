@@ -3,10 +3,10 @@
 #
 # LOADER_ARGS separates the arguments with "|", as a list cannot pass through
 # a command line here. Drives quorvi_add_gl_loader and quorvi_add_wgl_loader of the installed
-# package through the loader_project fixture: what is generated, when the
-# generator reruns, the wanted list from VERSION and EXTENSIONS, the probe
-# companion of PROBE, and how mistakes and failures reach the consumer. Every
-# path holds a blank.
+# package through the loader_project fixture: what is generated, when quorvi
+# reruns and what is compiled again, the wanted list from VERSION and
+# EXTENSIONS, the probe companion of PROBE, and how mistakes and failures
+# reach the consumer. Every path holds a blank.
 include("${CMAKE_CURRENT_LIST_DIR}/test_steps.cmake")
 
 file(REMOVE_RECURSE "${WORK}")
@@ -50,12 +50,21 @@ typedef void (APIENTRYP PFNGLBLENDCOLOREXTPROC) (GLfloat red, GLfloat green, GLf
 ]])
 build_fixture("${gl_build}" SUCCEEDS)
 expect_file_text("header changed" "${gl_header}" CONTAINS "extern PFNGLBLENDCOLOREXTPROC glBlendColorEXT;")
+expect_text("header changed" "${build_output}" CONTAINS "Building C object CMakeFiles/fixture.dir/fixture.c.o")
 
-foreach(program IN ITEMS quorvigen quorvi-classic)
-  file(TOUCH "${PREFIX}/bin/${program}")
+# A newer header or program with the same loader reruns quorvi, which leaves
+# the files as they were: nothing that includes quorvi.h is compiled again.
+file(TIMESTAMP "${gl_header}" header_time "%Y-%m-%d %H:%M:%S" UTC)
+foreach(touched IN ITEMS "${header}" "${PREFIX}/bin/quorvi")
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E sleep 1.1)
+  file(TOUCH "${touched}")
   build_fixture("${gl_build}" SUCCEEDS)
-  expect_text("${program} changed" "${build_output}" CONTAINS "Generating quorvi.h")
+  expect_text("${touched} touched" "${build_output}" CONTAINS "Generating quorvi.h" LACKS "Building C object")
+  file(TIMESTAMP "${gl_header}" time "%Y-%m-%d %H:%M:%S" UTC)
+  expect_text("time stamp of quorvi.h, ${touched} touched" "${time}" CONTAINS "${header_time}")
 endforeach()
+build_fixture("${gl_build}" SUCCEEDS)
+expect_text("build after the rerun" "${build_output}" LACKS "Generating quorvi.h")
 
 # Another header that is older than the files made from the last one.
 configure_fixture("${gl_build}" SUCCEEDS "-DLOADER_ARGS=HEADER|${FIXTURE_DIR}/versions_glext.h|EXTENSIONS|GL_EXT_blend_minmax")
@@ -90,12 +99,6 @@ foreach(case
               CONTAINS "Generating ${stem}.h, ${stem}.c, ${stem}_probe.h and ${stem}_probe.c for fixture")
   run_step("probe_program, ${kind}" SUCCEEDS output COMMAND "${probe_build}/probe_program")
   expect_text("probe_program, ${kind}" "${output}" CONTAINS "1 wanted blocks lacking")
-
-  string(REPLACE "quorvi" "quorvigen" program "${stem}")
-  string(REPLACE "saldrin" "saldringen" program "${program}")
-  file(TOUCH "${PREFIX}/bin/${program}-probe")
-  build_fixture("${probe_build}" SUCCEEDS)
-  expect_text("${program}-probe changed" "${build_output}" CONTAINS "Generating ${stem}.h")
 endforeach()
 
 # --- A C++-only project compiles the loader and its companion as C++.
@@ -119,23 +122,30 @@ expect_file_text("VERSION 1.5 and GL_EXT_blend_minmax" "${version_loader}"
                           "extern PFNGLBLENDEQUATIONEXTPROC glBlendEquationEXT;"
                  LACKS "glCreateShader" "glDrawRangeElements")
 
-# Wanted blocks the header lacks fail the build, and keep failing it.
+# Wanted blocks the header lacks, and names no header has, fail the build with
+# quorvi's message and a line naming the target, and keep failing it; the
+# loader of the last build that succeeded stays as it was.
+string(ASCII 239 187 191 byte_order_mark)
 foreach(case
-    "VERSION 2.1: ${made_header} has no block GL_VERSION_2_1=VERSION|2.1"
-    "wanted name 'GL_EXT_blend_minmx' names no block of ${made_header} (target fixture)=EXTENSIONS|GL_EXT_blend_minmx|GL_EXT_blend_minmax"
-    "wanted name 'EXT_blend_minmax' names no block of ${made_header} (target fixture); the header has GL_EXT_blend_minmax=EXTENSIONS|EXT_blend_minmax")
+    "--gl-version 2.1: ${made_header} has no block GL_VERSION_2_1 (its newest is GL_VERSION_2_0)=VERSION|2.1"
+    "wanted name 'GL_EXT_blend_minmx' names no block of ${made_header}; did you mean GL_EXT_blend_minmax?=EXTENSIONS|GL_EXT_blend_minmx|GL_EXT_blend_minmax"
+    "wanted name 'EXT_blend_minmax' names no block of ${made_header}; the header has GL_EXT_blend_minmax=EXTENSIONS|EXT_blend_minmax"
+    "wanted name 'GL_EXT_blend minmax' holds white space=EXTENSIONS|GL_EXT_blend minmax"
+    "wanted name '\\xEF\\xBB\\xBFGL_EXT_blend_minmax' holds bytes outside printable ASCII=EXTENSIONS|${byte_order_mark}GL_EXT_blend_minmax")
   split_case("${case}" message case)
   configure_fixture("${version_build}" SUCCEEDS "-DLOADER_ARGS=${version_args}|${case}")
   foreach(attempt IN ITEMS first second)
     build_fixture("${version_build}" FAILS)
     string(REGEX REPLACE "[ \n]+" " " build_output "${build_output}")
-    expect_text("${attempt} build, ${case}" "${build_output}" CONTAINS "quorvi_add_gl_loader: ${message}")
+    expect_text("${attempt} build, ${case}" "${build_output}" CONTAINS "quorvi: ${message}"
+                "quorvi_add_gl_loader: no loader generated for fixture (quorvi exit status 3)")
   endforeach()
+  expect_file_text("loader after a failure" "${version_loader}" CONTAINS "glBlendFuncSeparate;" "glBlendEquationEXT;")
 endforeach()
 
 # The keyword, or the variable for every call, makes an unknown name a warning.
 # (The first two lists differ in order only, so that the step runs again; the
-# third adds the companion, whose warnings repeat the generator's and are not shown.)
+# third adds the companion.)
 foreach(setting IN ITEMS "-DLOADER_ARGS=${version_args}|EXTENSIONS|GL_EXT_blend_minmx|GL_EXT_blend_minmax|WARN_UNKNOWN_NAMES"
                          "-DLOADER_ARGS=${version_args}|EXTENSIONS|GL_EXT_blend_minmax|GL_EXT_blend_minmx;-DQUORVI_WARN_UNKNOWN_NAMES=ON"
                          "-DLOADER_ARGS=${version_args}|EXTENSIONS|GL_EXT_blend_minmax|GL_EXT_blend_minmx|PROBE")
@@ -143,54 +153,39 @@ foreach(setting IN ITEMS "-DLOADER_ARGS=${version_args}|EXTENSIONS|GL_EXT_blend_
   build_fixture("${version_build}" SUCCEEDS)
   string(REGEX REPLACE "[ \n]+" " " build_output "${build_output}")
   expect_text("unknown name as a warning (${setting})" "${build_output}"
-              CONTAINS "Warning" "wanted name 'GL_EXT_blend_minmx' names no block"
-                       "quorvigen: warning: extspec.txt: no block of the header is named GL_EXT_blend_minmx"
-              LACKS "quorvigen-probe: warning")
+              CONTAINS "quorvi: warning: wanted name 'GL_EXT_blend_minmx' names no block"
+              LACKS "no loader generated")
   expect_file_text("loader with an unknown name" "${version_loader}" CONTAINS "glBlendEquationEXT;" LACKS "glGenBuffers")
 endforeach()
 
-# --- A failing run fails the build with the program's message: the header a folder.
+# --- A failing run fails the build with quorvi's message: the header a folder
+# (cannot read), an output a folder (cannot write, and nothing else written).
 set(fail_build "${WORK}/failing build")
-configure_fixture("${fail_build}" SUCCEEDS -DKIND=gl "-DLOADER_ARGS=HEADER|${WORK}/header dir")
-build_fixture("${fail_build}" FAILS)
-string(REGEX REPLACE "[ \n]+" " " build_output "${build_output}")
-expect_text("read failure" "${build_output}" CONTAINS "quorvi-classic: cannot read"
-            "quorvi-classic failed (exit status 2) on ${WORK}/header dir")
-build_fixture("${fail_build}" FAILS)
-expect_text("failure is not forgotten" "${build_output}" CONTAINS "quorvi-classic failed (exit status 2)")
-
-# An output file that cannot be written (exit status 1), through the runner
-# itself, by the generator or by the companion's: none of the files is copied.
-set(run_dir "${WORK}/runner work")
-foreach(case "quorvigen=quorvi.h" "quorvigen-probe=quorvi_probe.h")
-  split_case("${case}" program file)
-  file(REMOVE_RECURSE "${run_dir}")
-  file(MAKE_DIRECTORY "${run_dir}/${file}")
-  file(WRITE "${run_dir}/request.cmake" "set(target runner)\nset(header [[${header}]])\nset(wanted \"\")\n"
-                                        "set(version \"\")\nset(skip_files \"\")\nset(unknown_name_level SEND_ERROR)\n")
-  run_step("runner, ${file} a folder" FAILS output
-           COMMAND "${CMAKE_COMMAND}" "-DCONVERTER=${PREFIX}/bin/quorvi-classic" "-DPROGRAM=${PREFIX}/bin/quorvigen"
-                   "-DREQUEST=${run_dir}/request.cmake" -DCALLER=quorvi_add_gl_loader
-                   "-DWORK_DIR=${run_dir}" "-DOUTPUT_DIR=${run_dir}/out" -DHEADER_FILE=quorvi.h -DSOURCE_FILE=quorvi.c
-                   "-DPROBE_PROGRAM=${PREFIX}/bin/quorvigen-probe" -DPROBE_HEADER_FILE=quorvi_probe.h
-                   -DPROBE_SOURCE_FILE=quorvi_probe.c
-                   -P "${PREFIX}/lib/cmake/quorvi/QuorviRunGenerator.cmake")
-  expect_text("write failure of ${program}" "${output}" CONTAINS "${program}: cannot write ${file}:"
-              "${program} failed (exit status 1)")
-  file(GLOB copied "${run_dir}/out/*")
-  if(copied)
-    message(FATAL_ERROR "a failed run of ${program} copied: ${copied}")
+foreach(case
+    "cannot read ${WORK}/header dir=2=HEADER|${WORK}/header dir"
+    "cannot write ${fail_build}/out/quorvi_probe.h: it is a folder=1=HEADER|${header}|OUTPUT_DIR|out|PROBE")
+  split_case("${case}" message case)
+  split_case("${case}" status case)
+  file(REMOVE_RECURSE "${fail_build}")
+  file(MAKE_DIRECTORY "${fail_build}/out/quorvi_probe.h")
+  configure_fixture("${fail_build}" SUCCEEDS -DKIND=gl "-DLOADER_ARGS=${case}")
+  foreach(attempt IN ITEMS first second)
+    build_fixture("${fail_build}" FAILS)
+    string(REGEX REPLACE "[ \n]+" " " build_output "${build_output}")
+    expect_text("${attempt} build, ${case}" "${build_output}" CONTAINS "quorvi: ${message}"
+                "quorvi_add_gl_loader: no loader generated for fixture (quorvi exit status ${status})")
+  endforeach()
+  file(GLOB_RECURSE written "${fail_build}/quorvi.*")
+  if(written)
+    message(FATAL_ERROR "a failed run wrote: ${written}")
   endif()
 endforeach()
 
 # --- Calls that cannot work stop at configure time with a reason.
 set(bad_build "${WORK}/bad call")
-string(ASCII 239 187 191 byte_order_mark)
 foreach(case
     "HEADER <extension header> is required=EXTENSIONS|GL_EXT_blend_minmax"
     "HEADER file '${WORK}/missing.h' does not exist, and no rule of the build makes it=HEADER|${WORK}/missing.h"
-    "extension name 'GL_EXT_blend minmax' holds white space=HEADER|${header}|EXTENSIONS|GL_EXT_blend minmax"
-    "extension name '\\xEF\\xBB\\xBFGL_EXT_blend_minmax' holds bytes outside printable ASCII=HEADER|${header}|EXTENSIONS|${byte_order_mark}GL_EXT_blend_minmax"
     "EXTENSIONS given without a name; leave the keyword out for every block of the header=HEADER|${header}|EXTENSIONS"
     "EXTENSIONS given without a name=HEADER|${header}|EXTENSIONS||OUTPUT_DIR|out"
     "EXTENSIONS given without a name=HEADER|${header}|EXTENSIONS|PROBE"

@@ -3,8 +3,7 @@
 #
 # A project that takes quorvi in with FetchContent (so without EXCLUDE_FROM_ALL)
 # and asks for a GL loader: quorvi's tests, examples, benchmark and fuzzers are
-# not added, and its "all" builds quorvigen and quorvi-classic only (no probe
-# companion's program, as the loader asks for none).
+# not added, and its "all" builds the one program the loader runs, quorvi.
 include("${CMAKE_CURRENT_LIST_DIR}/test_steps.cmake")
 
 file(REMOVE_RECURSE "${WORK}")
@@ -25,11 +24,11 @@ build_fixture("${build}" SUCCEEDS)
 file(GLOB_RECURSE files LIST_DIRECTORIES false "${quorvi_build}/*")
 set(programs "")
 foreach(file IN LISTS files)
-  if(file MATCHES "/(quorvigen|saldringen|quorvigen-probe|saldringen-probe|quorvi-classic)(\\.exe)?$")
+  if(file MATCHES "/(quorvigen|saldringen|quorvigen-probe|saldringen-probe|quorvi-classic|quorvi)(\\.exe)?$")
     list(APPEND programs "${CMAKE_MATCH_1}")
   endif()
 endforeach()
 list(SORT programs)
-if(NOT programs STREQUAL "quorvi-classic;quorvigen")
-  message(FATAL_ERROR "programs built: '${programs}', expected 'quorvi-classic;quorvigen'")
+if(NOT programs STREQUAL "quorvi")
+  message(FATAL_ERROR "programs built: '${programs}', expected 'quorvi'")
 endif()
