@@ -133,7 +133,7 @@ TEST(ClassicProgram, HelpAndVersion)
 
 TEST(ClassicProgram, BadUsageGivesStatus64AndTheUsage)
 {
-    const char* const arguments[] = {"--frobnicate", "-o", "a.h b.h", "--skip-declared-in", "-x"};
+    const char* const arguments[] = {"--frobnicate", "-o", "a.h b.h", "--skip-declared-in", "-x", "-o=out.h"};
     for (const char* words : arguments) {
         ShellRun run = classic(words, fixture("todays_glext.h"));
         EXPECT_EQ(run.status, 64) << words;
@@ -238,6 +238,17 @@ TEST(ClassicProgram, ReadsWhatACompilerReadsAndLosesNothingSilently)
          "quorvi-classic: warning: GL_EXT_foo: glFOO left out: already written in GL_ARB_foo\n"},
         {entry("OUT") + "#ifndef GL_A\n#define GL_A 1\n#endif\n", {"GL_A"}, {},
          "quorvi-classic: warning: glOUT left out: it stands outside every block\n"},
+        // Conditionals with blanks after the "#", alone and mixed with unspaced ones.
+        {"#ifndef GL_A\n#define GL_A 1\n# ifdef X\n# endif\n# ifdef X\n#endif\n#ifdef Y\n# endif\n" + entry("A") +
+         "#endif\n#ifndef GL_B\n#define GL_B 1\n" + entry("B") + "#endif\n",
+         {"GL_A", "GL_B"}, {"glA", "glB"}, ""},
+        // Statements split between any two words, comments with no blanks around them, a comment line
+        // and a tab-indented line before a typedef.
+        {"#ifndef GL_A\n#define GL_A 1\nGLAPI void\nAPIENTRY\nglA\n(GLint x);\ntypedef void\n(APIENTRYP\n"
+         "PFNGLAPROC) (GLint\nx);\nGLAPI void APIENTRY/* note */glB (GLint/*count*/x);\n/* note */\n"
+         "typedef void (APIENTRYP/**/PFNGLBPROC) (GLint x);\nGLAPI void APIENTRY glC (GLint x);\n"
+         "\ttypedef void (APIENTRYP PFNGLCPROC) (GLint x);\n#endif\n",
+         {"GL_A"}, {"glA", "glB", "glC"}, ""},
     };
     for (const Case& c : cases) {
         ShellRun run = classic("", c.header);

@@ -81,8 +81,10 @@ TEST(Declaration, EntryPointsThatCannotBeWrittenSayWhy)
         EXPECT_EQ(d.kind, DeclarationKind::Typedef) << statement;
         EXPECT_NE(d.problem.find(why), std::string::npos) << statement << ": " << d.problem;
     }
-    Read w = read("typedef HWND (WINAPI * PFNWGLGETWINDOWPROC) (HDC hdc)", kWglDialect);
-    EXPECT_NE(w.problem.find("upper-case W"), std::string::npos) << w.problem;
+    for (const char* type : {"HWND", "WORD"}) {
+        Read w = read("typedef " + std::string(type) + " (WINAPI * PFNWGLGETWINDOWPROC) (HDC hdc)", kWglDialect);
+        EXPECT_NE(w.problem.find("upper-case W"), std::string::npos) << type << ": " << w.problem;
+    }
 }
 
 TEST(Declaration, PrototypesGiveTheirNameOnly)
