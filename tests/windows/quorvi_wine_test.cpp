@@ -151,6 +151,21 @@ TEST(WindowsQuorvi, WritesWhatThePipeOfTheExeFilesWrites)
     }
 }
 
+TEST(WindowsQuorvi, ListPrintsWhatQuorviClassicExeLists)
+{
+    const std::string dir = makeScratchDirectory();
+    for (const std::string& header : {kMingwGlext, kMingwWglext}) {
+        const Outcome classic =
+            runIn(dir, programCommand(WINDOWS_CLASSIC) + " --list '" + header + "' > classic.txt");
+        const Outcome quorvi = runIn(dir, quorviExe("list '" + windowsPath(header) + "' > quorvi.txt"));
+        ASSERT_EQ(classic.status, 0) << classic.errors;
+        EXPECT_EQ(quorvi.status, 0) << quorvi.errors;
+        const std::string expected = readFile(dir + "/classic.txt");
+        EXPECT_NE(expected.find(" 1\r\n"), std::string::npos) << header << ": not a CR LF listing";
+        EXPECT_TRUE(sameText(readFile(dir + "/quorvi.txt"), expected)) << header;
+    }
+}
+
 // An output folder that holds a loader quorvi.exe made a day ago.
 struct Folder {
     std::string dir = makeScratchDirectory();
