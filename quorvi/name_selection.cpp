@@ -147,7 +147,10 @@ Selection selectBlocks(const Wanted& wanted, const ConvertedHeader& header, cons
 {
     Selection selection;
     std::vector<std::string> unknown;
+    std::unordered_set<std::string> given;  // a name given twice is looked at, and reported, once
     for (const std::string& name : wanted.names) {
+        if (!given.insert(name).second)
+            continue;
         if (std::optional<std::string> problem = malformed(name)) {
             selection.errors.push_back(*problem);
             continue;

@@ -42,6 +42,7 @@ TEST(Arguments, UsageErrorsSayWhatIsWrong)
         {{"gl", "a.h", "--gl-version", "3"}, "--gl-version must be M.N, 1.2 or later (got '3')"},
         {{"gl", "a.h", "--gl-version", "1.1"}, "--gl-version must be M.N, 1.2 or later (got '1.1')"},
         {{"gl", "a.h", "--gl-version", "3.x"}, "--gl-version must be M.N, 1.2 or later (got '3.x')"},
+        {{"gl", "a.h", "--gl-version", "1.5.1"}, "--gl-version must be M.N, 1.2 or later (got '1.5.1')"},
         {{"wgl", "a.h", "--gl-version", "3.3"}, "--gl-version is for quorvi gl"},
         {{"gl", "a.h", "--frobnicate"}, "unknown option --frobnicate"},
         {{"list", "a.h", "-o", "x"}, "unknown option -o for list"},

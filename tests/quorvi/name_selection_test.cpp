@@ -54,6 +54,12 @@ TEST(NameSelection, AnUnknownNameIsAnErrorOrWithWarnUnknownAWarning)
     EXPECT_EQ(lenient.warnings, strict.errors);
     EXPECT_EQ(lenient.names, Names{"GL_ARB_debug_output"});
 
+    // A name given twice is one name: reported once.
+    Selection twice = selectBlocks({{"GL_NONE_such", "GL_A B", "GL_NONE_such", "GL_A B"}, std::nullopt, false},
+                                   glHeader(), kGlVariant, "h.h");
+    EXPECT_EQ(twice.errors, (Names{"wanted name 'GL_NONE_such' names no block of h.h",
+                                   "wanted name 'GL_A B' holds white space"}));
+
     // Only unknown names: an empty loader, never every block.
     Selection none = selectBlocks({{"GL_NONE_such"}, std::nullopt, true}, glHeader(), kGlVariant, "h.h");
     EXPECT_EQ(none.names, Names{"GL_NONE_such"});
