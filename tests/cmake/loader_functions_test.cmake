@@ -158,12 +158,37 @@ foreach(setting IN ITEMS "-DLOADER_ARGS=${version_args}|EXTENSIONS|GL_EXT_blend_
   expect_file_text("loader with an unknown name" "${version_loader}" CONTAINS "glBlendEquationEXT;" LACKS "glGenBuffers")
 endforeach()
 
+# Two SKIP_DECLARED_IN files both apply, and editing one makes the loader again.
+set(declared_too "${WORK}/declared too.h")
+file(WRITE "${declared_too}" "GLAPI void GLAPIENTRY glBlendFuncSeparate( GLenum sfactorRGB, GLenum dfactorRGB, "
+                             "GLenum sfactorAlpha, GLenum dfactorAlpha );\n")
+set(skip_args "SKIP_DECLARED_IN|${declared_too}|${FIXTURE_DIR}/declared_elsewhere.h")
+configure_fixture("${version_build}" SUCCEEDS
+                  "-DLOADER_ARGS=HEADER|${made_header}|${skip_args}|VERSION|1.5|EXTENSIONS|GL_EXT_blend_minmax")
+build_fixture("${version_build}" SUCCEEDS)
+expect_file_text("two SKIP_DECLARED_IN files" "${version_loader}" CONTAINS "glGenBuffers;"
+                 LACKS "glDrawRangeElements" "glBlendFuncSeparate")
+execute_process(COMMAND "${CMAKE_COMMAND}" -E sleep 1.1)
+file(APPEND "${declared_too}" "GLAPI void GLAPIENTRY glGenBuffers( GLsizei n, GLuint *buffers );\n")
+build_fixture("${version_build}" SUCCEEDS)
+expect_file_text("SKIP_DECLARED_IN file edited" "${version_loader}" CONTAINS "glBlendEquationEXT;" LACKS "glGenBuffers")
+
+# --- A HEADER made by a rule of an add_subdirectory folder.
+set(subfolder_build "${WORK}/subfolder build")
+configure_fixture("${subfolder_build}" SUCCEEDS -DKIND=gl "-DMAKE_HEADER=${FIXTURE_DIR}/versions_glext.h"
+                  -DMAKE_HEADER_IN_SUBFOLDER=ON
+                  "-DLOADER_ARGS=HEADER|${subfolder_build}/made_header/made/glext.h|EXTENSIONS|GL_EXT_blend_minmax")
+build_fixture("${subfolder_build}" SUCCEEDS)
+file(GLOB_RECURSE subfolder_loader "${subfolder_build}/quorvi/*/generated/quorvi.h")
+expect_file_text("header made in a subfolder" "${subfolder_loader}" CONTAINS "glBlendEquationEXT;")
+
 # --- A failing run fails the build with quorvi's message: the header a folder
 # (cannot read), an output a folder (cannot write, and nothing else written).
 set(fail_build "${WORK}/failing build")
 foreach(case
     "cannot read ${WORK}/header dir=2=HEADER|${WORK}/header dir"
-    "cannot write ${fail_build}/out/quorvi_probe.h: it is a folder=1=HEADER|${header}|OUTPUT_DIR|out|PROBE")
+    "cannot write ${fail_build}/out/quorvi_probe.h: it is a folder=1=HEADER|${header}|OUTPUT_DIR|out|PROBE"
+    "nothing written; 'quorvi list ${header}' prints the block names=3=HEADER|${header}|EXTENSIONS|GL_EXT_blend_minmax|GL_EXT_nothing_like_it")
   split_case("${case}" message case)
   split_case("${case}" status case)
   file(REMOVE_RECURSE "${fail_build}")
@@ -189,10 +214,12 @@ foreach(case
     "EXTENSIONS given without a name; leave the keyword out for every block of the header=HEADER|${header}|EXTENSIONS"
     "EXTENSIONS given without a name=HEADER|${header}|EXTENSIONS||OUTPUT_DIR|out"
     "EXTENSIONS given without a name=HEADER|${header}|EXTENSIONS|PROBE"
+    "EXTENSIONS given without a name=HEADER|${header}|EXTENSIONS|WARN_UNKNOWN_NAMES"
     "OUTPUT_DIR given without a folder=HEADER|${header}|OUTPUT_DIR|"
     "SKIP_DECLARED_IN given without a file=SKIP_DECLARED_IN|HEADER|${header}"
     "VERSION must be <major>.<minor>, 1.2 or later (got '3')=HEADER|${header}|VERSION|3"
     "VERSION must be <major>.<minor>, 1.2 or later (got '1.1')=HEADER|${header}|VERSION|1.1"
+    "VERSION must be <major>.<minor>, 1.2 or later (got '1.5.1')=HEADER|${header}|VERSION|1.5.1"
     "unexpected arguments: STRAY=HEADER|${header}|STRAY")
   split_case("${case}" message case)
   file(REMOVE_RECURSE "${bad_build}")
@@ -204,3 +231,7 @@ file(REMOVE_RECURSE "${bad_build}")
 configure_fixture("${bad_build}" FAILS -DKIND=gl -DSECOND_CALL=ON "-DLOADER_ARGS=HEADER|${header}")
 string(REGEX REPLACE "[ \n]+" " " configure_output "${configure_output}")
 expect_text("second call" "${configure_output}" CONTAINS "quorvi_add_gl_loader: fixture already has a loader of this kind")
+file(REMOVE_RECURSE "${bad_build}")
+configure_fixture("${bad_build}" FAILS -DKIND=wgl "-DLOADER_ARGS=HEADER|${wgl_header}|VERSION|1.5")
+string(REGEX REPLACE "[ \n]+" " " configure_output "${configure_output}")
+expect_text("VERSION of a WGL loader" "${configure_output}" CONTAINS "quorvi_add_wgl_loader: VERSION is for GL loaders only")
