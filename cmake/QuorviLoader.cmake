@@ -146,10 +146,10 @@ function(_quorvi_add_loader kind stem)
     VERBATIM)
 
   # The loader and its companion are C; a C++-only project compiles them as
-  # C++, which they also are.
-  get_property(languages GLOBAL PROPERTY ENABLED_LANGUAGES)
+  # C++, which they also are. C enabled only in a subfolder (quorvi's own,
+  # taken in with FetchContent) is not enabled here.
   set(language C)
-  if(NOT "C" IN_LIST languages)
+  if(NOT CMAKE_C_COMPILER_LOADED)
     set(language CXX)
     set_source_files_properties(${sources} PROPERTIES LANGUAGE CXX)
   endif()
@@ -160,6 +160,109 @@ function(_quorvi_add_loader kind stem)
   # be what the target's own sources take their GL extension types from.
   if(kind STREQUAL "gl")
     _quorvi_keep_sdl_glext_out(${ARG_TARGET})
+  endif()
+  # Which SDL the target uses is known once its folder has been read.
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL _quorvi_find_sdl [==[${caller}]==] [==[${ARG_TARGET}]==]
+                                                     [==[${sources}]==])")
+endfunction()
+
+# The loader's sources include "SDL.h". SDL 2's targets put <prefix>/include/SDL2
+# on the include path; SDL 3's put only <prefix>/include, as its headers are
+# <SDL3/SDL.h>. For a target that uses SDL 3, the loader's own sources, and
+# nothing else of the target, also get the SDL3 folder of each of those
+# folders. SDL is found by walking what the target links, and what those link
+# in turn, for SDL's targets (SDL2::SDL2, SDL3::SDL3, SDL3::Headers and the
+# like, also when SDL is built in the project), and for an include folder that
+# holds SDL.h or SDL3/SDL.h (PkgConfig::<name> targets, include_directories()).
+# A library named only inside a generator expression (other than LINK_ONLY)
+# or linked from another folder after this one has been read is not seen, nor
+# are -I flags among the compile options; so finding no SDL is a warning.
+function(_quorvi_find_sdl caller target sources)
+  set(sdl2_names SDL2::SDL2 SDL2::SDL2-static SDL2::Headers SDL2 SDL2-static)
+  set(sdl3_names SDL3::SDL3 SDL3::SDL3-shared SDL3::SDL3-static SDL3::Headers)
+  foreach(list_name sdl2_names sdl3_names)
+    foreach(name IN LISTS ${list_name})
+      if(TARGET ${name})
+        get_target_property(aliased ${name} ALIASED_TARGET)
+        if(aliased)
+          list(APPEND ${list_name} ${aliased})
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+
+  set(found FALSE)
+  set(found_sdl2 FALSE)
+  set(sdl3_folders "")
+  set(folders_with_sdl3 "")
+  set(pending "${target}")
+  set(seen "")
+  while(pending)
+    list(POP_FRONT pending item)
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" item "${item}")
+    if(NOT TARGET "${item}")
+      # A name that is no target (yet) may still be SDL's, defined later.
+      if(item IN_LIST sdl2_names OR item IN_LIST sdl3_names)
+        set(found TRUE)
+      endif()
+      continue()
+    endif()
+    get_target_property(aliased ${item} ALIASED_TARGET)
+    if(aliased)
+      set(item "${aliased}")
+    endif()
+    if(item IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen "${item}")
+    if(item IN_LIST sdl3_names)
+      set(found TRUE)
+      list(APPEND sdl3_folders
+           "$<JOIN:$<TARGET_PROPERTY:${item},INTERFACE_INCLUDE_DIRECTORIES>,/SDL3$<SEMICOLON>>/SDL3")
+      continue()
+    elseif(item IN_LIST sdl2_names)
+      set(found TRUE)
+      set(found_sdl2 TRUE)
+      continue()
+    endif()
+    set(properties INTERFACE_LINK_LIBRARIES INTERFACE_INCLUDE_DIRECTORIES)
+    if(item STREQUAL target)
+      list(APPEND properties LINK_LIBRARIES INCLUDE_DIRECTORIES)
+    endif()
+    foreach(property IN LISTS properties)
+      get_target_property(values ${item} ${property})
+      if(NOT values)
+        continue()
+      endif()
+      if(property MATCHES "LINK_LIBRARIES$")
+        list(APPEND pending ${values})
+        continue()
+      endif()
+      foreach(folder IN LISTS values)
+        if(folder MATCHES "\\$<")
+          continue()
+        elseif(EXISTS "${folder}/SDL.h")
+          set(found TRUE)
+        elseif(EXISTS "${folder}/SDL3/SDL.h")
+          set(found TRUE)
+          list(APPEND folders_with_sdl3 "${folder}/SDL3")
+        endif()
+      endforeach()
+    endforeach()
+  endwhile()
+
+  # A folder such as /usr/include may hold SDL 3 beside the SDL 2 the target links.
+  if(NOT found_sdl2)
+    list(APPEND sdl3_folders ${folders_with_sdl3})
+  endif()
+  if(sdl3_folders)
+    set_property(SOURCE ${sources} APPEND PROPERTY INCLUDE_DIRECTORIES ${sdl3_folders})
+  elseif(NOT found)
+    message(WARNING "${caller}: ${target} links no SDL target (SDL3::SDL3, SDL3::SDL3-static, "
+                    "SDL3::Headers, SDL2::SDL2, SDL2::SDL2-static), not even through the libraries it "
+                    "links, and no folder of its include path holds SDL.h or SDL3/SDL.h. The loader "
+                    "includes \"SDL.h\" and calls SDL_GL_GetProcAddress: link SDL, e.g. with "
+                    "target_link_libraries(${target} PRIVATE SDL3::SDL3) after find_package(SDL3).")
   endif()
 endfunction()
 

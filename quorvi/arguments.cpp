@@ -29,6 +29,10 @@ const char* const kQuorviHelp =
     "  --help                   print this text\n"
     "  --version                print the version\n"
     "\n"
+    "quorvi.c includes \"SDL.h\". Compile it with `pkg-config --cflags sdl2` for SDL 2,\n"
+    "and for SDL 3, whose SDL.h is in the SDL3 folder of its include folder, with\n"
+    "  `pkg-config --cflags sdl3` -I\"$(pkg-config --variable=includedir sdl3)/SDL3\"\n"
+    "\n"
     "Exit status: 0 done (warnings allowed), 1 cannot write, 2 cannot read,\n"
     "3 a wanted name, the version or the header does not fit, 64 bad usage.\n";
 

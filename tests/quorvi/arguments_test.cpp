@@ -68,7 +68,8 @@ TEST(Arguments, HelpNamesEveryOptionAndStatus)
 {
     for (const char* word : {"-o DIR", "--gl-version M.N", "-e NAME", "--extensions-file FILE",
                              "--skip-declared-in FILE", "--probe", "--warn-unknown", "list HEADER", "--help",
-                             "--version", "0 done", "1 cannot write", "2 cannot read", "3 a wanted name", "64 bad usage"})
+                             "--version", "0 done", "1 cannot write", "2 cannot read", "3 a wanted name", "64 bad usage",
+                             "pkg-config --cflags sdl2", "(pkg-config --variable=includedir sdl3)/SDL3"})
         EXPECT_NE(std::string(kQuorviHelp).find(word), std::string::npos) << word;
 }
 
