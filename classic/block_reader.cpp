@@ -79,12 +79,16 @@ namespace {
 
 constexpr std::string_view kOutside = " left out: it stands outside every block";
 
+// "#ifndef GL_GLES_PROTOTYPES" / "#define GL_GLES_PROTOTYPES 1": the GL ES
+// core headers' switch for their prototypes, not a block.
+constexpr std::string_view kEsPrototypesSwitch = "GL_GLES_PROTOTYPES";
+
 }  // namespace
 
 bool BlockReader::next(RawBlock& block)
 {
     block.clear();
-    const Dialect* blockDialect = nullptr;
+    blockDialect_ = nullptr;
     int depth = 0;
     std::string_view line;
     while (lines_.next(line)) {
@@ -93,7 +97,7 @@ bool BlockReader::next(RawBlock& block)
         const Dialect* opens = blockStartOn(line, isDirective, word, rest);
         if (depth == 0 && opens != nullptr) {
             block.name = candidateName_;
-            blockDialect = opens;
+            blockDialect_ = opens;
             if (dialect_ == nullptr)
                 dialect_ = opens;
             depth = 1;
@@ -104,25 +108,25 @@ bool BlockReader::next(RawBlock& block)
             warnings_.push_back(block.name + ": " + candidateName_ +
                                 " left out: a block inside a block, whose entry points it takes");
         } else if (isDirective) {
-            cutStatement(block, *blockDialect, "a preprocessor line cuts its declaration");
+            cutStatement(block, "a preprocessor line cuts its declaration");
             depth += conditionalStep(word);
-            if (depth == 0 && finish(block, blockDialect))
+            if (depth == 0 && finish(block))
                 return true;
         } else {
-            splitter_.addLine(line, [&](std::string_view statement) { addStatement(block, *blockDialect, statement); });
+            splitter_.addLine(line, [&](std::string_view statement) { addStatement(block, statement); });
         }
     }
     if (ended_)
         return false;
     ended_ = true;
     if (depth > 0)
-        cutStatement(block, *blockDialect, "the text ends inside its declaration");
+        cutStatement(block, "the text ends inside its declaration");
     else
         readOutside("#", true);
     if (std::size_t opened = lines_.unclosedCommentLine())
         warnings_.push_back("line " + std::to_string(opened) +
                             ": a comment opens here and never closes, so the text after it is not read");
-    return depth > 0 && finish(block, blockDialect);
+    return depth > 0 && finish(block);
 }
 
 // Follows the "#ifndef" / "#define" pairs: the dialect of the block whose
@@ -141,11 +145,13 @@ const Dialect* BlockReader::blockStartOn(std::string_view line, bool isDirective
         return opens;
     }
     candidate_ = nullptr;
-    if (word != "ifndef")
+    if (word != "ifndef" || rest == kEsPrototypesSwitch)
         return nullptr;
     for (const Dialect* dialect : {&kGlDialect, &kWglDialect})
         if (isGuardName(rest, dialect->blockPrefix)) {
-            candidate_ = dialect;
+            // Once the header is known to be GL ES, its GL_ blocks are.
+            bool known = dialect_ != nullptr && dialect_->blockPrefix == dialect->blockPrefix;
+            candidate_ = known ? dialect_ : dialect;
             candidateName_.assign(rest.data(), rest.size());
         }
     return nullptr;
@@ -153,11 +159,11 @@ const Dialect* BlockReader::blockStartOn(std::string_view line, bool isDirective
 
 // Whether the block just closed is one to take: one of the other prefix
 // than the first block's is left out.
-bool BlockReader::finish(RawBlock& block, const Dialect* blockDialect)
+bool BlockReader::finish(RawBlock& block)
 {
-    if (blockDialect == dialect_)
+    if (blockDialect_ == dialect_)
         return true;
-    warnings_.push_back(block.name + " left out: a " + std::string(blockDialect->wgl ? "WGL" : "GL") +
+    warnings_.push_back(block.name + " left out: a " + std::string(blockDialect_->wgl ? "WGL" : "GL") +
                         " block in a header whose first block is " + (dialect_->wgl ? "WGL" : "GL"));
     block.clear();
     return false;
@@ -179,8 +185,8 @@ void BlockReader::warnIfEntryPoint(std::string_view statement)
 {
     if (isBlankLine(statement))
         return;
-    for (const Dialect* dialect : {&kGlDialect, &kWglDialect}) {
-        if (dialect_ != nullptr && dialect != dialect_)
+    for (const Dialect* dialect : {&kGlDialect, &kEsDialect, &kWglDialect}) {
+        if (dialect_ != nullptr && dialect->blockPrefix != dialect_->blockPrefix)
             continue;
         outsideArena_.clear();
         Declaration declaration = readDeclaration(statement, *dialect, tokens_, outsideArena_);
@@ -193,11 +199,11 @@ void BlockReader::warnIfEntryPoint(std::string_view statement)
 
 // The unfinished statement, when a directive or the end of the text comes:
 // a declaration of an entry point goes to the block with the problem why.
-void BlockReader::cutStatement(RawBlock& block, const Dialect& blockDialect, std::string_view why)
+void BlockReader::cutStatement(RawBlock& block, std::string_view why)
 {
     std::string_view pending = splitter_.pending();
     if (!isBlankLine(pending)) {
-        Declaration declaration = readDeclaration(pending, blockDialect, tokens_, block.arena);
+        Declaration declaration = readEntry(block, pending);
         if (declaration.kind != DeclarationKind::Other) {
             declaration.problem = appendToArena(block.arena, why);
             (declaration.kind == DeclarationKind::Prototype ? block.prototypes : block.typedefs)
@@ -207,11 +213,39 @@ void BlockReader::cutStatement(RawBlock& block, const Dialect& blockDialect, std
     splitter_.reset();
 }
 
-void BlockReader::addStatement(RawBlock& block, const Dialect& blockDialect, std::string_view statement)
+void BlockReader::addStatement(RawBlock& block, std::string_view statement)
 {
-    Declaration declaration = readDeclaration(statement, blockDialect, tokens_, block.arena);
+    Declaration declaration = readEntry(block, statement);
     if (declaration.kind == DeclarationKind::Prototype)
         block.prototypes.push_back(declaration);
     else if (declaration.kind == DeclarationKind::Typedef)
         block.typedefs.push_back(declaration);
+}
+
+// A statement of the block read in the block's dialect. Until a GL_ header
+// has a prototype that reads right, each is read as GL and, failing that, as
+// GL ES: the first that reads right in GL ES makes the header a GL ES one,
+// the block being read included.
+Declaration BlockReader::readEntry(RawBlock& block, std::string_view statement)
+{
+    std::size_t mark = block.arena.size();
+    Declaration declaration = readDeclaration(statement, *blockDialect_, tokens_, block.arena);
+    if (kindKnown_ || blockDialect_ != &kGlDialect || declaration.kind != DeclarationKind::Prototype)
+        return declaration;
+    if (declaration.problem.size == 0) {
+        kindKnown_ = true;
+        return declaration;
+    }
+    std::string glArena = block.arena.substr(mark);
+    block.arena.resize(mark);
+    Declaration es = readDeclaration(statement, kEsDialect, tokens_, block.arena);
+    if (es.problem.size == 0) {
+        kindKnown_ = true;
+        dialect_ = &kEsDialect;
+        blockDialect_ = &kEsDialect;
+        return es;
+    }
+    block.arena.resize(mark);
+    block.arena += glArena;
+    return declaration;
 }

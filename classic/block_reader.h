@@ -32,7 +32,10 @@ struct RawBlock {
 // stand between them, blanks around the words; the names made of
 // [A-Za-z0-9_]) and ends at the "#endif" that closes its "#ifndef"; the end
 // of the text ends an open block. The first block start tells GL ("GL_")
-// from WGL ("WGL_"). Whatever holds an entry point and cannot be written as
+// from WGL ("WGL_"); the first prototype of a GL_ header that reads right
+// tells GL ("APIENTRY") from GL ES ("GL_APIENTRY"). The pair
+// "#ifndef GL_GLES_PROTOTYPES" / "#define GL_GLES_PROTOTYPES 1" of the GL ES
+// core headers is not a block. Whatever holds an entry point and cannot be written as
 // a block is left out with a warning line (without the program's prefix):
 // a prototype outside every block, a block of the other prefix, a block
 // inside a block (its entry points count as the outer block's), a
@@ -47,21 +50,25 @@ public:
     // the text holds no more.
     bool next(RawBlock& block);
 
-    // The dialect of the first block; null before it.
+    // The dialect of the first block (GL ES once a prototype says so); null
+    // before it.
     const Dialect* dialect() const { return dialect_; }
 
 private:
     const Dialect* blockStartOn(std::string_view line, bool isDirective, std::string_view word,
                                 std::string_view rest);
-    bool finish(RawBlock& block, const Dialect* blockDialect);
+    bool finish(RawBlock& block);
     void readOutside(std::string_view line, bool isDirective);
     void warnIfEntryPoint(std::string_view statement);
-    void cutStatement(RawBlock& block, const Dialect& blockDialect, std::string_view why);
-    void addStatement(RawBlock& block, const Dialect& blockDialect, std::string_view statement);
+    void cutStatement(RawBlock& block, std::string_view why);
+    void addStatement(RawBlock& block, std::string_view statement);
+    Declaration readEntry(RawBlock& block, std::string_view statement);
 
     CodeLines lines_;
     std::vector<std::string>& warnings_;
     const Dialect* dialect_ = nullptr;
+    const Dialect* blockDialect_ = nullptr;  // of the block being read
+    bool kindKnown_ = false;                 // whether a GL_ header's prototypes told GL from GL ES
     StatementSplitter splitter_;
     TokenList tokens_;
     std::string outsideArena_;

@@ -1,4 +1,6 @@
 #include "dialect.h"
 
-const Dialect kGlDialect{"GL_", "GL_GLEXT_PROTOTYPES", "GLAPI", "APIENTRY", "APIENTRYP", "gl", false};
-const Dialect kWglDialect{"WGL_", "WGL_WGLEXT_PROTOTYPES", "extern", "WINAPI", "WINAPI *", "wgl", true};
+const Dialect kGlDialect{"GL_", "GL_GLEXT_PROTOTYPES", "GLAPI", "APIENTRY", "APIENTRYP", "gl", false, "GL"};
+const Dialect kEsDialect{"GL_", "GL_GLEXT_PROTOTYPES", "GL_APICALL", "GL_APIENTRY", "GL_APIENTRYP", "gl", false,
+                         "GL ES"};
+const Dialect kWglDialect{"WGL_", "WGL_WGLEXT_PROTOTYPES", "extern", "WINAPI", "WINAPI *", "wgl", true, "WGL"};

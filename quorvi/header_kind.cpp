@@ -2,6 +2,9 @@
 
 namespace {
 
+constexpr std::string_view kEsKind =
+    "an OpenGL ES header (its prototypes are GL_APICALL ones): no command reads OpenGL ES headers yet";
+
 bool hasBlockStart(std::string_view text, std::string_view prefix)
 {
     const std::string start = "#ifndef " + std::string(prefix);
@@ -16,8 +19,7 @@ bool hasBlockStart(std::string_view text, std::string_view prefix)
 std::optional<std::string> foreignKind(std::string_view text)
 {
     if (text.find("GL_APICALL") != std::string_view::npos)
-        return std::string("an OpenGL ES header (its prototypes are GL_APICALL ones): no command reads "
-                           "OpenGL ES headers yet");
+        return std::string(kEsKind);
     if (hasBlockStart(text, "EGL_"))
         return std::string("an EGL header (its blocks are EGL_ ones): no command reads EGL headers");
     if (hasBlockStart(text, "GLX_"))
@@ -37,6 +39,8 @@ std::optional<std::string> unusableHeaderReason(std::string_view text, const Con
                std::string(header.dialect->blockPrefix) + " ones), which quorvi " + std::string(variant.otherCommand) +
                " reads";
     }
+    if (header.dialect == &kEsDialect)  // quorvi-classic reads it, no generator yet
+        return lead + "it looks like " + std::string(kEsKind);
     if (header.entryPoints() > 0)
         return std::nullopt;
     if (std::optional<std::string> kind = foreignKind(text))

@@ -181,6 +181,45 @@ TEST(BlockReader, TheFirstBlockTellsGlFromWgl)
     EXPECT_EQ(wgl.blocks[0].typedefs, "PFNWGLCREATEPBUFFERARBPROC");
 }
 
+// GL and GL ES share the GL_ prefix: the first prototype that reads right
+// tells them apart, and the rest of the header is read in that dialect.
+TEST(BlockReader, TheFirstGoodPrototypeTellsGlFromGlEs)
+{
+    struct Case {
+        const char* text;
+        const Dialect* dialect;
+        const char* names;
+        const char* problems;  // of the last block
+    };
+    const std::string es = "GL_APICALL void GL_APIENTRY glEs (GLint x);\n";
+    const std::string gl = "GLAPI void APIENTRY glGl (GLint x);\n";
+    const std::string noConvention = "GL_APICALL void glBare (GLint x);\n";
+    const std::string switchPair = "#ifndef GL_GLES_PROTOTYPES\n#define GL_GLES_PROTOTYPES 1\n#endif\n";
+    auto block = [](const std::string& name, const std::string& body) {
+        return "#ifndef " + name + "\n#define " + name + " 1\n#if GL_GLES_PROTOTYPES\n" + body + "#endif\n#endif\n";
+    };
+    const std::string texts[] = {
+        switchPair + block("GL_ES_VERSION_2_0", es + gl),
+        block("GL_A", noConvention) + block("GL_B", es),
+        block("GL_A", gl) + block("GL_B", es),
+        block("GL_A", "") + block("GL_B", gl + es),
+    };
+    const Case cases[] = {
+        {texts[0].c_str(), &kEsDialect, "GL_ES_VERSION_2_0", "no GL_APIENTRY before the name"},
+        {texts[1].c_str(), &kEsDialect, "GL_A GL_B", ""},
+        {texts[2].c_str(), &kGlDialect, "GL_A GL_B", "no APIENTRY before the name"},
+        {texts[3].c_str(), &kGlDialect, "GL_A GL_B", "no APIENTRY before the name"},
+    };
+    for (const Case& c : cases) {
+        Found found = blocksOf(c.text);
+        EXPECT_EQ(found.dialect, c.dialect) << c.text;
+        EXPECT_EQ(found.names(), c.names) << c.text;
+        ASSERT_FALSE(found.blocks.empty());
+        EXPECT_EQ(found.blocks.back().problems, c.problems) << c.text;
+        EXPECT_EQ(found.warnings, std::vector<std::string>()) << c.text;
+    }
+}
+
 TEST(BlockReader, StatementsSpanLinesAndLoseTheirComments)
 {
     Found found = blocksOf(
