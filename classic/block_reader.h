@@ -54,6 +54,9 @@ public:
     // before it.
     const Dialect* dialect() const { return dialect_; }
 
+    // Whether a prototype of a GL_ header has told GL from GL ES.
+    bool kindKnown() const { return kindKnown_; }
+
 private:
     const Dialect* blockStartOn(std::string_view line, bool isDirective, std::string_view word,
                                 std::string_view rest);

@@ -8,6 +8,7 @@
 #include "command_line.h"
 #include "conversion.h"
 #include "declared_functions.h"
+#include "header_dialect.h"
 #include "message_text.h"
 #include "whole_text.h"
 
@@ -93,6 +94,44 @@ int writeWhole(const std::optional<std::string>& path, const std::string& text)
     return 0;
 }
 
+bool isStandardInput(const std::string& name)
+{
+    return name == "-";
+}
+
+// The headers to read, in order: standard input when none is named.
+std::vector<std::string> headerNames(const std::vector<std::string>& inputs)
+{
+    return inputs.empty() ? std::vector<std::string>{"-"} : inputs;
+}
+
+std::string displayName(const std::string& name)
+{
+    return isStandardInput(name) ? "standard input" : name;
+}
+
+// Whether the headers are of one kind (GL, GL ES or WGL); problem says which
+// two are not.
+bool sameKind(const std::vector<std::string>& names, const std::vector<WholeText>& headers, std::string& problem)
+{
+    HeaderDialect first;
+    std::size_t firstIndex = 0;
+    for (std::size_t i = 0; i < headers.size(); ++i) {
+        HeaderDialect kind = headerDialect(headers[i].view());
+        if (!dialectsAgree(first, kind)) {
+            problem = displayName(names[firstIndex]) + " is a " + std::string(first.dialect->kindName) + " header and " +
+                      displayName(names[i]) + " a " + std::string(kind.dialect->kindName) +
+                      " one: the headers of one call must be of one kind";
+            return false;
+        }
+        if (first.dialect == nullptr || (!first.sure && kind.sure)) {
+            first = kind;
+            firstIndex = i;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int runClassic(const std::vector<std::string>& arguments)
@@ -117,18 +156,33 @@ int runClassic(const std::vector<std::string>& arguments)
         NameSet declared = functionsDeclaredIn(text.view());
         skip.insert(declared.begin(), declared.end());
     }
-    WholeText header;
-    if (!readInput(options->input, header))
-        return kCannotRead;
+    std::vector<std::string> names = headerNames(options->inputs);
+    std::vector<WholeText> headers(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (!readInput(isStandardInput(names[i]) ? std::nullopt : std::optional<std::string>(names[i]), headers[i]))
+            return kCannotRead;
+    if (headers.size() > 1 && !sameKind(names, headers, problem)) {
+        report(problem);
+        std::fputs(kUsageLine, stderr);
+        return kUsage;
+    }
 
     // All input is read: only now is the output file made.
     Output output{options->output};
     if (!output.open())
         return cannotWrite(output);
-    Conversion conversion = convertHeader(header.view(), skip, options->list ? OutputKind::List : OutputKind::Classic,
-                                          [&](std::string_view piece) { return output.write(piece); });
-    bool written = output.close(!conversion.stopped);
-    for (const std::string& warning : conversion.warnings)
+    OutputSink sink = [&](std::string_view piece) { return output.write(piece); };
+    Converter converter(skip, options->list ? OutputKind::List : OutputKind::Classic, sink);
+    std::vector<std::string> warnings;
+    for (std::size_t i = 0; i < headers.size(); ++i) {
+        std::size_t before = converter.conversion().warnings.size();
+        converter.add(headers[i].view());
+        const std::vector<std::string>& all = converter.conversion().warnings;
+        for (std::size_t w = before; w < all.size(); ++w)
+            warnings.push_back(headers.size() > 1 ? displayName(names[i]) + ": " + all[w] : all[w]);
+    }
+    bool written = output.close(!converter.finish().stopped);
+    for (const std::string& warning : warnings)
         report("warning: " + warning);
     return written ? 0 : cannotWrite(output);
 }

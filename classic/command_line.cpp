@@ -1,11 +1,14 @@
 #include "command_line.h"
 
-const char* const kUsageLine = "usage: quorvi-classic [-o FILE] [--skip-declared-in FILE]... [--list] [HEADER]\n";
+#include <algorithm>
+
+const char* const kUsageLine = "usage: quorvi-classic [-o FILE] [--skip-declared-in FILE]... [--list] [HEADER]...\n";
 
 const char* const kHelpText =
-    "Writes a GL or WGL extension header in the classic layout that quorvigen and\n"
-    "saldringen read. HEADER may be in today's layout or in the classic one; it is\n"
-    "standard input when absent or \"-\".\n"
+    "Writes a GL, GL ES or WGL extension header in the classic layout that\n"
+    "quorvigen and saldringen read. HEADER may be in today's layout or in the\n"
+    "classic one; it is standard input when absent or \"-\". Several HEADERs, all\n"
+    "of one kind, are written one after another as one header.\n"
     "\n"
     "  -o FILE                  write to FILE instead of standard output (\"-\")\n"
     "  --skip-declared-in FILE  leave out the entry points that FILE declares as\n"
@@ -86,14 +89,12 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& argument
             problem = "unknown option " + argument;
             return std::nullopt;
         }
-        if (options.input) {
-            problem = "more than one HEADER";
+        if (argument == "-" && std::find(options.inputs.begin(), options.inputs.end(), "-") != options.inputs.end()) {
+            problem = "standard input (-) given twice";
             return std::nullopt;
         }
-        options.input = argument;
+        options.inputs.push_back(argument);
     }
-    if (options.input && *options.input == "-")
-        options.input.reset();
     if (options.output && options.output->empty()) {
         problem = "-o needs a file name";
         return std::nullopt;

@@ -2,7 +2,6 @@
 
 #include "block_reader.h"
 #include "classic_writer.h"
-#include "written_entries.h"
 
 namespace {
 
@@ -10,31 +9,45 @@ constexpr std::size_t kPieceSize = 1 << 20;
 
 }  // namespace
 
-Conversion convertHeader(std::string_view text, const NameSet& skip, OutputKind kind, const OutputSink& sink)
+void Converter::add(std::string_view text)
 {
-    Conversion conversion;
-    std::string piece;
-    std::vector<Entry> entries;
-    PairingScratch scratch;
-    WrittenEntries written;
-    readBlocks(text, conversion.warnings, [&](const Dialect& dialect, const RawBlock& raw) {
-        conversion.dialect = &dialect;
-        if (conversion.stopped)
+    earlierBlocks_.insert(blocks_.begin(), blocks_.end());
+    blocks_.clear();
+    readBlocks(text, conversion_.warnings, [&](const Dialect& dialect, const RawBlock& raw) {
+        conversion_.dialect = &dialect;
+        if (conversion_.stopped)
             return;
-        pairEntries(raw, skip, conversion.warnings, entries, scratch);
-        written.leaveOutRepeats(raw.name, raw.arena, entries, conversion.warnings);
-        if (kind == OutputKind::List)
-            appendListLine(piece, raw.name, entries.size());
+        if (earlierBlocks_.count(raw.name) != 0) {
+            conversion_.warnings.push_back(raw.name + " left out: an earlier header has this block");
+            return;
+        }
+        blocks_.push_back(raw.name);
+        pairEntries(raw, skip_, conversion_.warnings, entries_, scratch_);
+        written_.leaveOutRepeats(raw.name, raw.arena, entries_, conversion_.warnings);
+        if (kind_ == OutputKind::List)
+            appendListLine(piece_, raw.name, entries_.size());
         else
-            appendClassicBlock(piece, dialect, raw.name, raw.arena, entries);
-        if (piece.size() >= kPieceSize) {
-            conversion.stopped = !sink(piece);
-            piece.clear();
+            appendClassicBlock(piece_, dialect, raw.name, raw.arena, entries_);
+        if (piece_.size() >= kPieceSize) {
+            conversion_.stopped = !sink_(piece_);
+            piece_.clear();
         }
     });
-    if (!conversion.stopped && !piece.empty())
-        conversion.stopped = !sink(piece);
-    return conversion;
+}
+
+Conversion& Converter::finish()
+{
+    if (!conversion_.stopped && !piece_.empty())
+        conversion_.stopped = !sink_(piece_);
+    piece_.clear();
+    return conversion_;
+}
+
+Conversion convertHeader(std::string_view text, const NameSet& skip, OutputKind kind, const OutputSink& sink)
+{
+    Converter converter(skip, kind, sink);
+    converter.add(text);
+    return std::move(converter.finish());
 }
 
 std::string convertedText(std::string_view text, const NameSet& skip, OutputKind kind,

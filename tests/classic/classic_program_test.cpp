@@ -119,6 +119,56 @@ TEST(ClassicProgram, ListSkipAndOutputFile)
     EXPECT_EQ(readFile(dir + "/out.h"), classic("", fixture("todays_glext.h")).out);
 }
 
+// Several headers of one kind make one classic text, in order, as if they
+// were one header; headers of two kinds are a usage error.
+TEST(ClassicProgram, SeveralHeadersMakeOneClassicText)
+{
+    const std::string gles = kFixtures + "/todays_gles.h";
+    const std::string more =
+        "#ifndef GL_OES_mapbuffer\n#define GL_OES_mapbuffer 1\n#endif\n"
+        "#ifndef GL_EXT_more\n#define GL_EXT_more 1\n"
+        "typedef void (GL_APIENTRYP PFNGLMOREEXTPROC) (GLint x);\n"
+        "#ifdef GL_GLEXT_PROTOTYPES\nGL_APICALL void GL_APIENTRY glMoreEXT (GLint x);\n#endif\n#endif\n";
+    const std::string moreAlone = more.substr(more.find("#ifndef GL_EXT_more"));
+    for (const char* list : {"", "--list "}) {
+        ShellRun both = runIn(makeScratchDirectory(), QUORVI_CLASSIC, std::string("{} ") + list + quoted(gles) + " -", more);
+        ASSERT_EQ(both.status, 0) << both.err;
+        std::string expected = classic(list + quoted(gles)).out + classic(list, moreAlone).out;
+        EXPECT_TRUE(both.out == expected) << list << firstDifference(expected, both.out);
+        EXPECT_EQ(both.err, "quorvi-classic: warning: " + gles +
+                                ": GL_OES_mapbuffer: glLonelyOES left out: no typedef PFNGLLONELYOESPROC\n"
+                                "quorvi-classic: warning: standard input: GL_OES_mapbuffer left out: an earlier "
+                                "header has this block\n");
+    }
+
+    struct Case {
+        std::string first, second, message;
+    };
+    const std::string gl = kFixtures + "/todays_glext.h", wgl = kFixtures + "/todays_wglext.h";
+    const Case cases[] = {
+        {gl, gles, gl + " is a GL header and " + gles + " a GL ES one"},
+        {gles, wgl, gles + " is a GL ES header and " + wgl + " a WGL one"},
+    };
+    for (const Case& c : cases) {
+        std::string dir = makeScratchDirectory();
+        ShellRun run = runIn(dir, QUORVI_CLASSIC, "{} -o out.h " + quoted(c.first) + " " + quoted(c.second), "");
+        EXPECT_EQ(run.status, 64);
+        EXPECT_EQ(run.err, "quorvi-classic: " + c.message + ": the headers of one call must be of one kind\n"
+                           "usage: quorvi-classic [-o FILE] [--skip-declared-in FILE]... [--list] [HEADER]...\n");
+        EXPECT_FALSE(fs::exists(dir + "/out.h"));
+    }
+
+    const std::string core = "/usr/include/GLES3/gl32.h", extensions = "/usr/include/GLES2/gl2ext.h";
+    if (!fs::is_regular_file(core) || !fs::is_regular_file(extensions))
+        return;
+    ShellRun system = classic(core + " " + extensions);
+    EXPECT_EQ(system.status, 0);
+    EXPECT_EQ(system.err, "");
+    std::string expected = classic(core).out + classic(extensions).out;
+    EXPECT_TRUE(system.out == expected) << firstDifference(expected, system.out);
+    EXPECT_EQ(classicLayoutProblem(system.out, kEsDialect), "");
+}
+
 TEST(ClassicProgram, HelpAndVersion)
 {
     ShellRun version = classic("--version");
@@ -133,7 +183,7 @@ TEST(ClassicProgram, HelpAndVersion)
 
 TEST(ClassicProgram, BadUsageGivesStatus64AndTheUsage)
 {
-    const char* const arguments[] = {"--frobnicate", "-o", "a.h b.h", "--skip-declared-in", "-x", "-o=out.h"};
+    const char* const arguments[] = {"--frobnicate", "-o", "- a.h -", "--skip-declared-in", "-x", "-o=out.h"};
     for (const char* words : arguments) {
         ShellRun run = classic(words, fixture("todays_glext.h"));
         EXPECT_EQ(run.status, 64) << words;
@@ -153,6 +203,7 @@ TEST(ClassicProgram, AnInputThatCannotBeReadGivesStatus2AndNoOutputFile)
         {"{} -o out.h .", "quorvi-classic: cannot read .: Is a directory\n"},
         {"{} -o out.h < .", "quorvi-classic: cannot read standard input: Is a directory\n"},
         {"{} -o out.h --skip-declared-in missing.h -", "quorvi-classic: cannot read missing.h: No such file or directory\n"},
+        {"{} -o out.h - missing.h", "quorvi-classic: cannot read missing.h: No such file or directory\n"},
     };
     for (const Case& c : cases) {
         std::string dir = makeScratchDirectory();

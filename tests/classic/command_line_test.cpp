@@ -19,20 +19,20 @@ TEST(CommandLine, AcceptedForms)
     EXPECT_EQ(all->output, "out.h");
     EXPECT_EQ(all->skipFiles, (std::vector<std::string>{"gl.h", "more.h"}));
     EXPECT_TRUE(all->list);
-    EXPECT_EQ(all->input, "in.h");
+    EXPECT_EQ(all->inputs, (std::vector<std::string>{"in.h"}));
 
     auto none = parse({}, problem);
     ASSERT_TRUE(none);
-    EXPECT_FALSE(none->input);
+    EXPECT_TRUE(none->inputs.empty());
     EXPECT_FALSE(none->output);
-    EXPECT_FALSE(parse({"-"}, problem)->input);  // "-" is standard input
-    EXPECT_EQ(parse({"--", "--list"}, problem)->input, "--list");
+    EXPECT_EQ(parse({"--", "--list"}, problem)->inputs, (std::vector<std::string>{"--list"}));
+    EXPECT_EQ(parse({"a.h", "--list", "-", "b.h"}, problem)->inputs, (std::vector<std::string>{"a.h", "-", "b.h"}));
 }
 
 TEST(CommandLine, UsageErrors)
 {
     const std::vector<std::vector<std::string>> refused = {
-        {"--frobnicate"}, {"-x"}, {"-o"}, {"--skip-declared-in"}, {"a.h", "b.h"}, {"-o", "a", "-o", "b"}, {"-o", ""}, {"-oout.h"},
+        {"--frobnicate"}, {"-x"}, {"-o"}, {"--skip-declared-in"}, {"-", "a.h", "-"}, {"-o", "a", "-o", "b"}, {"-o", ""}, {"-oout.h"},
     };
     for (const auto& arguments : refused) {
         std::string problem;

@@ -45,7 +45,7 @@ std::string bytes(const char (&literal)[N])
 
 TEST(Conversion, InputCutAtEveryByteStillGivesTheClassicLayout)
 {
-    for (const char* name : {"todays_glext.h", "todays_wglext.h"}) {
+    for (const char* name : {"todays_glext.h", "todays_wglext.h", "todays_gles.h"}) {
         std::string text = fixture(name);
         ASSERT_GT(text.size(), 1000u) << name;
         for (std::size_t cut = 0; cut <= text.size(); ++cut) {
@@ -53,6 +53,32 @@ TEST(Conversion, InputCutAtEveryByteStillGivesTheClassicLayout)
             ASSERT_EQ(problem, "") << name << " cut after " << cut << " bytes";
         }
     }
+}
+
+// Several headers into one output: a block name or an entry point that an
+// earlier header wrote is left out, with a warning.
+TEST(Conversion, LaterHeadersLeaveOutWhatEarlierOnesWrote)
+{
+    auto block = [](const std::string& name, const std::string& entryPoint) {
+        std::string text = "#ifndef " + name + "\n#define " + name + " 1\n";
+        if (!entryPoint.empty())
+            text += "typedef void (APIENTRYP " + pointerTypeName(entryPoint) + ") (GLint x);\n"
+                    "GLAPI void APIENTRY " + entryPoint + " (GLint x);\n";
+        return text + "#endif\n";
+    };
+    std::string out;
+    OutputSink sink = [&](std::string_view piece) {
+        out += piece;
+        return true;
+    };
+    const NameSet skip;
+    Converter converter(skip, OutputKind::List, sink);
+    converter.add(block("GL_X", "glF") + block("GL_Y", ""));
+    converter.add(block("GL_X", "glG") + block("GL_Z", "glF") + block("GL_W", "glH"));
+    const Conversion& conversion = converter.finish();
+    EXPECT_EQ(out, "GL_X 1\nGL_Y 0\nGL_Z 0\nGL_W 1\n");
+    EXPECT_EQ(conversion.warnings, (std::vector<std::string>{"GL_X left out: an earlier header has this block",
+                                                             "GL_Z: glF left out: already written in GL_X"}));
 }
 
 TEST(Conversion, StrayBytesHugeLinesAndDeepNesting)
