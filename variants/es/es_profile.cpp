@@ -1,0 +1,26 @@
+#include "es_profile.h"
+
+#include "es_emitter.h"
+#include "generated_texts.h"
+
+const VariantProfile esProfile = {
+    "quorvigen-es",
+    "quorvi_es.h",
+    "quorvi_es.c",
+    QUORVI_BANNER_TEXT("quorvigen-es", "quorvi_es - OpenGL ES Extension Loading Library", "quorvi_es"),
+    kSeparatorText,
+    kNoticeText,
+    "",  // chosen by the emitter after the scan: es_header_frame.h
+    kHeaderFrameClose,
+    QUORVI_SOURCE_FRAME_OPEN("quorvi_es.h"),
+    kSourceBodySeparator,
+    kSourceFrameClose,
+    ' ',   // the return type is one blank-free word, then GL_APIENTRY
+    2,     // "gl"
+    "void",
+    "GL_",
+    "WGL_",
+    "saldringen",
+    "GLES2/gl2ext.h",
+    &esEmitter,
+};
