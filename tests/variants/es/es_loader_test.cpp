@@ -3,6 +3,7 @@
 // compiles as strict C, and refuses a program that defines
 // GL_GLEXT_PROTOTYPES.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
