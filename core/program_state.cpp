@@ -15,10 +15,12 @@ std::unordered_set<std::string_view> FoundNames;
 bool PrototypeSectionOpen = false;
 std::string GeneratedLayoutSign;
 std::vector<ProbeBlock> ProbeBlocks;
+int NewestEsVersion = -1;
 
 void resetProgramState()
 {
     ProbeBlocks.clear();
+    NewestEsVersion = -1;
     PendingFunctions.clear();
     TypedefCursor = 0;
     DeclarationText.clear();

@@ -34,6 +34,9 @@ extern std::string GeneratedLayoutSign;
 // The probe generators' wanted blocks, in header order, collected during the
 // scan and written after it.
 extern std::vector<ProbeBlock> ProbeBlocks;
+// The GL ES generator's newest wanted GL_ES_VERSION block so far, which picks
+// the core header its loader includes: 0 to 3 for 2.0 to 3.2, -1 for none.
+extern int NewestEsVersion;
 
 // When every block is wanted (WantedList empty), reserves room in the three
 // generated texts for a header of inputSize bytes (0: unknown), so that they
