@@ -240,8 +240,12 @@ Declaration BlockReader::readEntry(RawBlock& block, std::string_view statement)
     block.arena.resize(mark);
     Declaration es = readDeclaration(statement, kEsDialect, tokens_, block.arena);
     if (es.problem.size == 0) {
-        kindKnown_ = true;
-        dialect_ = &kEsDialect;
+        // Only a header of GL_ blocks becomes a GL ES one: in a WGL header
+        // the block stays one of the other prefix, which is left out.
+        if (dialect_ == &kGlDialect) {
+            kindKnown_ = true;
+            dialect_ = &kEsDialect;
+        }
         blockDialect_ = &kEsDialect;
         return es;
     }
