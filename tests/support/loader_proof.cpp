@@ -3,6 +3,8 @@
 #include <map>
 #include <regex>
 
+#include "difference_list.h"
+
 namespace {
 
 std::string stubNameOf(const std::string& entryPoint)
@@ -19,23 +21,8 @@ std::string listed(const std::vector<std::string>& words)
     return "(" + text + ")";
 }
 
-class Differences {
-public:
-    void expect(bool holds, const std::string& name, const std::string& what, const std::string& expected,
-                const std::string& actual)
-    {
-        if (!holds)
-            lines_.push_back(name + ": " + what + ": expected " + expected + ", actual " + actual);
-    }
-    void add(const std::string& line) { lines_.push_back(line); }
-    std::vector<std::string> lines() const { return lines_; }
-
-private:
-    std::vector<std::string> lines_;
-};
-
 void checkStub(const Stub& stub, const HeaderEntryPoints& header, const std::map<std::string, const Prototype*>& byName,
-               Differences& out)
+               DifferenceList& out)
 {
     const std::string& name = stub.lookedUp;
     const std::string type = pointerTypeOf(name);
@@ -70,7 +57,7 @@ void checkStub(const Stub& stub, const HeaderEntryPoints& header, const std::map
 
 // Each stub has one declaration and one definition of its pointer, of its type
 // and starting at the stub; there are no other pointers.
-void checkPointers(const LoaderText& loader, const std::map<std::string, int>& stubs, Differences& out)
+void checkPointers(const LoaderText& loader, const std::map<std::string, int>& stubs, DifferenceList& out)
 {
     std::map<std::string, int> declared, defined;
     for (const PointerLine& line : loader.declarations) {
@@ -99,7 +86,7 @@ void checkPointers(const LoaderText& loader, const std::map<std::string, int>& s
 std::vector<std::string> loaderDifferences(const HeaderEntryPoints& header, const LoaderText& loader,
                                            const std::set<std::string>& leftOut)
 {
-    Differences out;
+    DifferenceList out;
     std::map<std::string, const Prototype*> byName;
     for (const Prototype& prototype : header.prototypes)
         byName.emplace(prototype.name, &prototype);

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "difference_list.h"
 #include "program_run.h"
 
 // The reader matches lines by their fixed words with plain string functions:
@@ -277,39 +278,6 @@ void readHeader(const std::string& header, const ProbeNames& names, ProbeText& o
     }
 }
 
-// Each difference as one line.
-class Differences {
-public:
-    void expect(bool holds, const std::string& name, const std::string& what, const std::string& expected,
-                const std::string& actual)
-    {
-        if (!holds)
-            lines_.push_back(name + ": " + what + ": expected " + expected + ", actual " + actual);
-    }
-    void add(const std::string& line) { lines_.push_back(line); }
-
-    // Each item expected once and found once; the order does not count.
-    void sameItems(const std::string& what, const std::vector<std::string>& expected,
-                   const std::vector<std::string>& actual)
-    {
-        std::map<std::string, int> count;
-        for (const std::string& item : expected)
-            ++count[item];
-        for (const std::string& item : actual)
-            --count[item];
-        for (const auto& [item, surplus] : count) {
-            if (surplus > 0)
-                add(what + ": missing " + item + (surplus > 1 ? " (" + std::to_string(surplus) + " times)" : ""));
-            else if (surplus < 0)
-                add(what + ": unexpected " + item + (surplus < -1 ? " (" + std::to_string(-surplus) + " times)" : ""));
-        }
-    }
-    std::vector<std::string> lines() const { return lines_; }
-
-private:
-    std::vector<std::string> lines_;
-};
-
 // The loader's stubs of each block, and the pointer type of each pointer.
 struct Expected {
     std::map<std::string, std::vector<const Stub*>> stubsOf;
@@ -368,7 +336,7 @@ std::string versionOf(const std::string& block)
 }
 
 void checkFlagsAndPointerSet(const Expected& expected, const ProbeText& probe, const ProbeNames& names,
-                             Differences& out)
+                             DifferenceList& out)
 {
     std::vector<std::string> flags;
     std::vector<ProbeVariable> definitions, members;
@@ -395,7 +363,7 @@ void checkFlagsAndPointerSet(const Expected& expected, const ProbeText& probe, c
     out.sameItems("restore", namesOf(restored), namesOf(probe.restored));
 }
 
-void checkMissingStub(const MissingStub& stub, const Stub& loaderStub, Differences& out)
+void checkMissingStub(const MissingStub& stub, const Stub& loaderStub, DifferenceList& out)
 {
     const std::string& name = stub.function;
     out.expect(stub.returnType == loaderStub.returnType, name, "return type", loaderStub.returnType, stub.returnType);
@@ -421,7 +389,7 @@ void checkMissingStub(const MissingStub& stub, const Stub& loaderStub, Differenc
         out.add(name + ": unexpected line in the missing stub: " + line);
 }
 
-void checkMissingStubs(const Expected& expected, const ProbeText& probe, Differences& out)
+void checkMissingStubs(const Expected& expected, const ProbeText& probe, DifferenceList& out)
 {
     std::map<std::string, const Stub*> byName;
     std::vector<std::string> wanted, found;
@@ -440,7 +408,7 @@ void checkMissingStubs(const Expected& expected, const ProbeText& probe, Differe
     out.sameItems("missing stubs", wanted, found);
 }
 
-void checkLackFunctions(const Expected& expected, const ProbeText& probe, const ProbeNames& names, Differences& out)
+void checkLackFunctions(const Expected& expected, const ProbeText& probe, const ProbeNames& names, DifferenceList& out)
 {
     std::vector<std::string> wanted, found;
     for (const auto& [block, stubs] : expected.stubsOf)
@@ -462,7 +430,7 @@ void checkLackFunctions(const Expected& expected, const ProbeText& probe, const 
     out.sameItems("lack functions", wanted, found);
 }
 
-void checkBlockTable(const Expected& expected, const ProbeText& probe, const ProbeNames& names, Differences& out)
+void checkBlockTable(const Expected& expected, const ProbeText& probe, const ProbeNames& names, DifferenceList& out)
 {
     std::vector<std::string> rows;
     for (const auto& [block, stubs] : expected.stubsOf)
@@ -503,7 +471,7 @@ std::vector<std::string> loaderBlocks(const std::string& loaderHeaderBody)
 std::vector<std::string> probeDifferences(const std::vector<std::string>& blocks, const LoaderText& loader,
                                           const ProbeText& probe, const ProbeNames& names)
 {
-    Differences out;
+    DifferenceList out;
     const Expected expected = expectedOf(blocks, loader);
     checkFlagsAndPointerSet(expected, probe, names, out);
     checkMissingStubs(expected, probe, out);
