@@ -80,7 +80,7 @@ void appendBlockTable(std::string& text, const std::vector<ProbeBlock>& blocks, 
     text += "\nstatic const struct " + std::string(texts.lowerPrefix) + "block " + std::string(texts.lowerPrefix) +
             "blocks[] = {\n";
     for (const ProbeBlock* block : byName) {
-        const BlockVersion version = blockVersion(block->name, profile.blockNamePrefix);
+        const BlockVersion version = blockVersion(block->name, texts.versionBlockLead);
         text += "\t{\"" + block->name + "\", " + std::to_string(version.major) + ", " +
                 std::to_string(version.minor) + ", &" + flagName(*block, texts) + ", " + lackName(*block, texts) +
                 "},\n";
@@ -164,9 +164,8 @@ std::string probeSourceBody(const std::vector<ProbeBlock>& blocks, const Variant
     return text;
 }
 
-BlockVersion blockVersion(const std::string& name, std::string_view blockNamePrefix)
+BlockVersion blockVersion(const std::string& name, std::string_view lead)
 {
-    const std::string lead = std::string(blockNamePrefix) + "VERSION_";
     if (name.compare(0, lead.size(), lead) != 0)
         return {};
     const std::string_view numbers = std::string_view(name).substr(lead.size());

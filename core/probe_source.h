@@ -17,13 +17,13 @@ std::string probeHeaderBody(const std::vector<ProbeBlock>& blocks, const Variant
 // pointer set's save and restore.
 std::string probeSourceBody(const std::vector<ProbeBlock>& blocks, const VariantProfile& profile);
 
-// A block name <prefix>VERSION_<major>_<minor> gives its version; any other
-// name gives 0 and 0.
+// A block name <lead><major>_<minor> (lead "GL_VERSION_", "GL_ES_VERSION_")
+// gives its version; any other name gives 0 and 0.
 struct BlockVersion {
     int major = 0;
     int minor = 0;
 };
-BlockVersion blockVersion(const std::string& name, std::string_view blockNamePrefix);
+BlockVersion blockVersion(const std::string& name, std::string_view lead);
 
 // The return type of a prototype's return text, which ends with its calling
 // convention: the text up to its last blank or "*" (a "*" kept, blanks

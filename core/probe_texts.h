@@ -10,10 +10,12 @@
 
 #include <string_view>
 
-// The prefixes of the companion's names, as the generated bodies spell them.
+// The prefixes of the companion's names, as the generated bodies spell them,
+// and the lead of its version blocks' names.
 struct ProbeTexts {
     std::string_view lowerPrefix;  // "quorvi_": functions, types, static names
     std::string_view upperPrefix;  // "QUORVI_": the flags, before the block name
+    std::string_view versionBlockLead;  // "GL_VERSION_": <lead><major>_<minor> is a version block
 };
 
 // Opens the companion's header: guard, the loader's header, the interface.
@@ -67,6 +69,68 @@ inline constexpr std::string_view kProbeHeaderFrameClose = "\n#ifdef __cplusplus
     "\t" lower "missing_handler previous = " lower "handler;\n"                             \
     "\t" lower "handler = handler != NULL ? handler : " lower "default_missing;\n"          \
     "\treturn previous;\n"                                                                  \
+    "}\n"
+
+// The pieces of a context reader that GL and GL ES share (variants/gl,
+// variants/es): the types of the query functions, in the header's calling
+// convention; the reading of a version number; the reading of the version
+// from glGetString(GL_VERSION), where a version string that otherKind (a C
+// condition on text) holds for offers no version block; and the listing of
+// the extensions, through glGetStringi from version 3.0 on and in the
+// GL_EXTENSIONS string before.
+#define QUORVI_PROBE_QUERY_TYPES(lower, convention)                                         \
+    "\ntypedef const GLubyte *(" convention " *" lower "get_string_proc)(GLenum name);\n"   \
+    "typedef const GLubyte *(" convention " *" lower "get_stringi_proc)(GLenum name, GLuint index);\n" \
+    "typedef void (" convention " *" lower "get_integerv_proc)(GLenum name, GLint *data);\n\n"
+
+#define QUORVI_PROBE_READ_NUMBER(lower)                                                     \
+    "static int " lower "read_number(const char **text)\n"                                 \
+    "{\n"                                                                                   \
+    "\tint number = 0;\n"                                                                   \
+    "\tfor (; **text >= '0' && **text <= '9'; ++*text) {\n"                                 \
+    "\t\tif (number < 10000)\n"                                                             \
+    "\t\t\tnumber = number * 10 + (**text - '0');\n"                                        \
+    "\t}\n"                                                                                 \
+    "\treturn number;\n"                                                                    \
+    "}\n\n"
+
+#define QUORVI_PROBE_READ_VERSION(lower, otherKind)                                         \
+    "static int " lower "read_version(int *major, int *minor)\n"                           \
+    "{\n"                                                                                   \
+    "\t" lower "get_string_proc get_string = (" lower "get_string_proc)SDL_GL_GetProcAddress(\"glGetString\");\n" \
+    "\tconst char *text = get_string != NULL ? (const char *)get_string(GL_VERSION) : NULL;\n" \
+    "\tif (text == NULL)\n"                                                                 \
+    "\t\treturn 0;\n"                                                                       \
+    "\tif (" otherKind ")\n"                                                               \
+    "\t\treturn 1;\n"                                                                       \
+    "\ttext += strcspn(text, \"0123456789\");\n"                                            \
+    "\t*major = " lower "read_number(&text);\n"                                             \
+    "\tif (*text == '.') {\n"                                                               \
+    "\t\t++text;\n"                                                                         \
+    "\t\t*minor = " lower "read_number(&text);\n"                                           \
+    "\t}\n"                                                                                 \
+    "\treturn 1;\n"                                                                         \
+    "}\n\n"
+
+#define QUORVI_PROBE_LIST_EXTENSIONS(lower)                                                 \
+    "static void " lower "list_extensions(int major)\n"                                    \
+    "{\n"                                                                                   \
+    "\t" lower "get_stringi_proc get_stringi = (" lower "get_stringi_proc)SDL_GL_GetProcAddress(\"glGetStringi\");\n" \
+    "\t" lower "get_integerv_proc get_integerv = (" lower "get_integerv_proc)SDL_GL_GetProcAddress(\"glGetIntegerv\");\n" \
+    "\tif (major >= 3 && get_stringi != NULL && get_integerv != NULL) {\n"                  \
+    "\t\tGLint count = 0;\n"                                                                \
+    "\t\tGLint i;\n"                                                                        \
+    "\t\tget_integerv(0x821D /* GL_NUM_EXTENSIONS */, &count);\n"                           \
+    "\t\tfor (i = 0; i < count; ++i) {\n"                                                   \
+    "\t\t\tconst char *name = (const char *)get_stringi(GL_EXTENSIONS, (GLuint)i);\n"       \
+    "\t\t\tif (name != NULL)\n"                                                             \
+    "\t\t\t\t" lower "mark_listed(name, strlen(name));\n"                                   \
+    "\t\t}\n"                                                                               \
+    "\t} else {\n"                                                                          \
+    "\t\t" lower "get_string_proc get_string = (" lower "get_string_proc)SDL_GL_GetProcAddress(\"glGetString\");\n" \
+    "\t\tif (get_string != NULL)\n"                                                         \
+    "\t\t\t" lower "mark_list((const char *)get_string(GL_EXTENSIONS));\n"                  \
+    "\t}\n"                                                                                 \
     "}\n"
 
 // Closes the companion's source: the lookup of listed names in the block

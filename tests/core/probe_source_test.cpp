@@ -10,7 +10,7 @@
 
 namespace {
 
-const ProbeTexts testProbeTexts = {"test_", "TEST_"};
+const ProbeTexts testProbeTexts = {"test_", "TEST_", "GL_VERSION_"};
 
 VariantProfile probeProfileWith(std::string_view voidWord)
 {
@@ -41,35 +41,40 @@ std::string missingStubOf(const FunctionRecord& entry, const VariantProfile& pro
     return source.substr(begin, source.find("\n}\n", begin) + 3 - begin);
 }
 
-TEST(ProbeSource, BlockVersionReadsOnlyPrefixVersionMajorMinor)
+TEST(ProbeSource, BlockVersionReadsOnlyLeadMajorMinor)
 {
     struct Case {
         const char* name;
-        const char* prefix;
+        const char* lead;
         int major;
         int minor;
     };
     const Case cases[] = {
-        {"GL_VERSION_1_2", "GL_", 1, 2},
-        {"GL_VERSION_4_6", "GL_", 4, 6},
-        {"GL_VERSION_1234_5678", "GL_", 1234, 5678},
-        {"WGL_VERSION_1_0", "WGL_", 1, 0},
-        {"GL_VERSION_1_2", "WGL_", 0, 0},
-        {"WGL_VERSION_1_0", "GL_", 0, 0},
-        {"GL_VERSION_ES_CM_1_0", "GL_", 0, 0},
-        {"GL_VERSION_1", "GL_", 0, 0},
-        {"GL_VERSION_1_", "GL_", 0, 0},
-        {"GL_VERSION__2", "GL_", 0, 0},
-        {"GL_VERSION_1_2_3", "GL_", 0, 0},
-        {"GL_VERSION_12345_0", "GL_", 0, 0},
-        {"GL_VERSION_0_12345", "GL_", 0, 0},
-        {"GL_ARB_VERSION_1_2", "GL_", 0, 0},
-        {"GL_VERSION_", "GL_", 0, 0},
+        {"GL_VERSION_1_2", "GL_VERSION_", 1, 2},
+        {"GL_VERSION_4_6", "GL_VERSION_", 4, 6},
+        {"GL_VERSION_1234_5678", "GL_VERSION_", 1234, 5678},
+        {"WGL_VERSION_1_0", "WGL_VERSION_", 1, 0},
+        {"GL_ES_VERSION_3_2", "GL_ES_VERSION_", 3, 2},
+        {"GL_ES_VERSION_2_0", "GL_ES_VERSION_", 2, 0},
+        {"GL_VERSION_1_2", "WGL_VERSION_", 0, 0},
+        {"WGL_VERSION_1_0", "GL_VERSION_", 0, 0},
+        {"GL_ES_VERSION_3_0", "GL_VERSION_", 0, 0},
+        {"GL_VERSION_3_0", "GL_ES_VERSION_", 0, 0},
+        {"GL_ES_VERSION_ES_CM_1_0", "GL_ES_VERSION_", 0, 0},
+        {"GL_VERSION_ES_CM_1_0", "GL_VERSION_", 0, 0},
+        {"GL_VERSION_1", "GL_VERSION_", 0, 0},
+        {"GL_VERSION_1_", "GL_VERSION_", 0, 0},
+        {"GL_VERSION__2", "GL_VERSION_", 0, 0},
+        {"GL_VERSION_1_2_3", "GL_VERSION_", 0, 0},
+        {"GL_VERSION_12345_0", "GL_VERSION_", 0, 0},
+        {"GL_VERSION_0_12345", "GL_VERSION_", 0, 0},
+        {"GL_ARB_VERSION_1_2", "GL_VERSION_", 0, 0},
+        {"GL_VERSION_", "GL_VERSION_", 0, 0},
     };
     for (const Case& c : cases) {
-        const BlockVersion version = blockVersion(c.name, c.prefix);
-        EXPECT_EQ(version.major, c.major) << c.name << " with prefix " << c.prefix;
-        EXPECT_EQ(version.minor, c.minor) << c.name << " with prefix " << c.prefix;
+        const BlockVersion version = blockVersion(c.name, c.lead);
+        EXPECT_EQ(version.major, c.major) << c.name << " with lead " << c.lead;
+        EXPECT_EQ(version.minor, c.minor) << c.name << " with lead " << c.lead;
     }
 }
 

@@ -13,56 +13,13 @@ namespace {
 // has. A desktop context lists them through glGetStringi from 3.0 on, where
 // a core profile refuses GL_EXTENSIONS, and in the string before.
 // Every function is looked up through SDL, so nothing needs libGL at link time.
-#define QUORVI_GL_CONTEXT_READER                                                            \
-    "\ntypedef const GLubyte *(APIENTRY *quorvi_get_string_proc)(GLenum name);\n"           \
-    "typedef const GLubyte *(APIENTRY *quorvi_get_stringi_proc)(GLenum name, GLuint index);\n" \
-    "typedef void (APIENTRY *quorvi_get_integerv_proc)(GLenum name, GLint *data);\n\n"      \
-    "static int quorvi_read_number(const char **text)\n"                                    \
-    "{\n"                                                                                   \
-    "\tint number = 0;\n"                                                                   \
-    "\tfor (; **text >= '0' && **text <= '9'; ++*text) {\n"                                 \
-    "\t\tif (number < 10000)\n"                                                             \
-    "\t\t\tnumber = number * 10 + (**text - '0');\n"                                        \
-    "\t}\n"                                                                                 \
-    "\treturn number;\n"                                                                    \
-    "}\n\n"                                                                                 \
-    "static int quorvi_read_version(int *major, int *minor)\n"                              \
-    "{\n"                                                                                   \
-    "\tquorvi_get_string_proc get_string = (quorvi_get_string_proc)SDL_GL_GetProcAddress(\"glGetString\");\n" \
-    "\tconst char *text = get_string != NULL ? (const char *)get_string(GL_VERSION) : NULL;\n" \
-    "\tif (text == NULL)\n"                                                                 \
-    "\t\treturn 0;\n"                                                                       \
-    "\tif (strncmp(text, \"OpenGL ES\", 9) == 0)\n"                                          \
-    "\t\treturn 1;\n"                                                                       \
-    "\ttext += strcspn(text, \"0123456789\");\n"                                            \
-    "\t*major = quorvi_read_number(&text);\n"                                               \
-    "\tif (*text == '.') {\n"                                                               \
-    "\t\t++text;\n"                                                                         \
-    "\t\t*minor = quorvi_read_number(&text);\n"                                             \
-    "\t}\n"                                                                                 \
-    "\treturn 1;\n"                                                                         \
-    "}\n\n"                                                                                 \
-    "static void quorvi_list_extensions(int major)\n"                                       \
-    "{\n"                                                                                   \
-    "\tquorvi_get_stringi_proc get_stringi = (quorvi_get_stringi_proc)SDL_GL_GetProcAddress(\"glGetStringi\");\n" \
-    "\tquorvi_get_integerv_proc get_integerv = (quorvi_get_integerv_proc)SDL_GL_GetProcAddress(\"glGetIntegerv\");\n" \
-    "\tif (major >= 3 && get_stringi != NULL && get_integerv != NULL) {\n"                  \
-    "\t\tGLint count = 0;\n"                                                                \
-    "\t\tGLint i;\n"                                                                        \
-    "\t\tget_integerv(0x821D /* GL_NUM_EXTENSIONS */, &count);\n"                           \
-    "\t\tfor (i = 0; i < count; ++i) {\n"                                                   \
-    "\t\t\tconst char *name = (const char *)get_stringi(GL_EXTENSIONS, (GLuint)i);\n"       \
-    "\t\t\tif (name != NULL)\n"                                                             \
-    "\t\t\t\tquorvi_mark_listed(name, strlen(name));\n"                                     \
-    "\t\t}\n"                                                                               \
-    "\t} else {\n"                                                                          \
-    "\t\tquorvi_get_string_proc get_string = (quorvi_get_string_proc)SDL_GL_GetProcAddress(\"glGetString\");\n" \
-    "\t\tif (get_string != NULL)\n"                                                         \
-    "\t\t\tquorvi_mark_list((const char *)get_string(GL_EXTENSIONS));\n"                    \
-    "\t}\n"                                                                                 \
-    "}\n"
+#define QUORVI_GL_CONTEXT_READER                                                \
+    QUORVI_PROBE_QUERY_TYPES("quorvi_", "APIENTRY")                             \
+    QUORVI_PROBE_READ_NUMBER("quorvi_")                                         \
+    QUORVI_PROBE_READ_VERSION("quorvi_", "strncmp(text, \"OpenGL ES\", 9) == 0") \
+    QUORVI_PROBE_LIST_EXTENSIONS("quorvi_")
 
-const ProbeTexts glProbeTexts = {"quorvi_", "QUORVI_"};
+const ProbeTexts glProbeTexts = {"quorvi_", "QUORVI_", "GL_VERSION_"};
 
 }  // namespace
 

@@ -40,7 +40,7 @@ namespace {
     "\t\tsaldrin_mark_list(ext());\n"                                                       \
     "}\n"
 
-const ProbeTexts wglProbeTexts = {"saldrin_", "SALDRIN_"};
+const ProbeTexts wglProbeTexts = {"saldrin_", "SALDRIN_", "WGL_VERSION_"};
 
 }  // namespace
 

@@ -1,0 +1,47 @@
+#include "es_probe_profile.h"
+
+#include "generated_texts.h"
+#include "probe_emitter.h"
+#include "probe_texts.h"
+
+namespace {
+
+// The context's version from glGetString(GL_VERSION), which a GL ES context
+// gives as "OpenGL ES 3.2 ..." (ES 1 as "OpenGL ES-CM 1.1", below every
+// version block). A desktop context's string offers no GL_ES_VERSION block,
+// whatever its number, and its extensions are read from the GL_EXTENSIONS
+// string. GL ES lists them through glGetStringi from 3.0 on, in the string
+// before. Every function is looked up through SDL, so nothing needs
+// libGLESv2 at link time.
+#define QUORVI_ES_CONTEXT_READER                                                   \
+    QUORVI_PROBE_QUERY_TYPES("quorvi_es_", "GL_APIENTRY")                          \
+    QUORVI_PROBE_READ_NUMBER("quorvi_es_")                                         \
+    QUORVI_PROBE_READ_VERSION("quorvi_es_", "strncmp(text, \"OpenGL ES\", 9) != 0") \
+    QUORVI_PROBE_LIST_EXTENSIONS("quorvi_es_")
+
+const ProbeTexts esProbeTexts = {"quorvi_es_", "QUORVI_ES_", "GL_ES_VERSION_"};
+
+}  // namespace
+
+const VariantProfile esProbeProfile = {
+    "quorvigen-es-probe",
+    "quorvi_es_probe.h",
+    "quorvi_es_probe.c",
+    QUORVI_BANNER_TEXT("quorvigen-es-probe", "quorvi_es - OpenGL ES Extension Loading Library", "quorvi_es"),
+    kSeparatorText,
+    kNoticeText,
+    QUORVI_PROBE_HEADER_FRAME_OPEN("quorvi_es_", "QUORVI_ES_", "quorvi_es.h"),
+    kProbeHeaderFrameClose,
+    QUORVI_PROBE_SOURCE_FRAME_OPEN("quorvi_es_", "quorvi_es", "quorvi_es_probe.h"),
+    "",
+    QUORVI_PROBE_SOURCE_FRAME_CLOSE("quorvi_es_", QUORVI_ES_CONTEXT_READER),
+    ' ',   // the return type is one blank-free word, then GL_APIENTRY
+    2,     // "gl"
+    "void",
+    "GL_",
+    "WGL_",
+    "saldringen-probe",
+    "GLES2/gl2ext.h",
+    &probeEmitter,
+    &esProbeTexts,
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "variant_profile.h"
+
+// quorvigen-es-probe: the probe companion of quorvigen-es's loader.
+extern const VariantProfile esProbeProfile;
