@@ -53,9 +53,16 @@ const char* generatorOf(const ConvertedHeader& header)
 
 Conversion convert(const std::string& path, const std::string& arguments)
 {
+    return convert(std::vector<std::string>{path}, arguments);
+}
+
+Conversion convert(const std::vector<std::string>& paths, const std::string& arguments)
+{
     const std::string dir = makeScratchDirectory();
-    const std::string line = "timeout 120 '" QUORVI_CLASSIC "' " + arguments + " '" + path + "' > '" + dir +
-                             "/classic.h' 2> '" + dir + "/warnings'";
+    std::string line = "timeout 120 '" QUORVI_CLASSIC "' " + arguments;
+    for (const std::string& path : paths)
+        line += " '" + path + "'";
+    line += " > '" + dir + "/classic.h' 2> '" + dir + "/warnings'";
     const int raw = std::system(line.c_str());
     Conversion result;
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -69,5 +76,44 @@ std::string missingFor(const ConvertedHeader& header)
     if (header.path.empty() || !fs::exists(header.path))
         return (header.path.empty() ? std::string(header.name) : header.path) + " is not there (" +
                header.absentHint + ")";
+    return "";
+}
+
+const std::vector<EsHeaderSet>& esHeaderSets()
+{
+    const std::string gl2 = "/usr/include/GLES2/gl2.h", gl2ext = "/usr/include/GLES2/gl2ext.h";
+    const std::string gl3 = "/usr/include/GLES3/gl3.h", gl31 = "/usr/include/GLES3/gl31.h";
+    const std::string gl32 = "/usr/include/GLES3/gl32.h";
+    static const std::vector<EsHeaderSet> sets = {
+        {"gl2", {gl2}},
+        {"gl2ext", {gl2ext}},
+        {"gl3", {gl3}},
+        {"gl31", {gl31}},
+        {"gl32", {gl32}},
+        {"gl2_gl2ext", {gl2, gl2ext}},
+        {"gl3_gl2ext", {gl3, gl2ext}},
+        {"gl32_gl2ext", {gl32, gl2ext}},
+    };
+    return sets;
+}
+
+void PrintTo(const EsHeaderSet& set, std::ostream* out)
+{
+    *out << set.name;
+}
+
+std::string concatenated(const EsHeaderSet& set)
+{
+    std::string text;
+    for (const std::string& path : set.paths)
+        text += readFile(path) + "\n";
+    return text;
+}
+
+std::string missingFor(const EsHeaderSet& set)
+{
+    for (const std::string& path : set.paths)
+        if (!fs::exists(path))
+            return path + " is not there (Debian: libgles-dev)";
     return "";
 }

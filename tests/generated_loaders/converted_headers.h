@@ -34,3 +34,22 @@ Conversion convert(const std::string& path, const std::string& arguments);
 
 // Why the test cannot run here, or empty when it can.
 std::string missingFor(const ConvertedHeader& header);
+
+// The GL ES headers of Debian's libgles-dev, each alone and as the pairs a
+// user converts into one loader: a core header, then gl2ext.h.
+struct EsHeaderSet {
+    const char* name;                // part of test names
+    std::vector<std::string> paths;  // in the order quorvi-classic converts them
+};
+
+const std::vector<EsHeaderSet>& esHeaderSets();
+
+void PrintTo(const EsHeaderSet& set, std::ostream* out);
+
+// quorvi-classic on the headers, converted in order into one stream.
+Conversion convert(const std::vector<std::string>& paths, const std::string& arguments);
+
+// The headers one after the other, as the tests' own reader takes them.
+std::string concatenated(const EsHeaderSet& set);
+
+std::string missingFor(const EsHeaderSet& set);

@@ -131,11 +131,12 @@ std::string pointerTypeOf(const std::string& entryPoint)
 
 HeaderEntryPoints readHeaderEntryPoints(const std::string& header)
 {
-    // One declaration per line in every header this is used on.
-    static const std::regex glPrototype(R"(^GLAPI\s+(.*?)\s*\bAPIENTRY\s+(\w+)\s*\((.*)\)\s*;)");
+    // One declaration per line in every header this is used on; GL ES spells
+    // GLAPI, APIENTRY and APIENTRYP as GL_APICALL, GL_APIENTRY and GL_APIENTRYP.
+    static const std::regex glPrototype(R"(^(?:GLAPI|GL_APICALL)\s+(.*?)\s*\b(?:GL_)?APIENTRY\s+(\w+)\s*\((.*)\)\s*;)");
     static const std::regex wglPrototype(R"(^(?:extern\s+)?(.*?)\s*\bWINAPI\s+(\w+)\s*\((.*)\)\s*;)");
     static const std::regex pointerTypedef(
-        R"(^typedef\s+(.*?)\s*\(\s*(?:APIENTRYP|APIENTRY\s*\*|WINAPI\s*\*)\s*(PFN\w+)\s*\)\s*\((.*)\)\s*;)");
+        R"(^typedef\s+(.*?)\s*\(\s*(?:(?:GL_)?APIENTRYP|APIENTRY\s*\*|WINAPI\s*\*)\s*(PFN\w+)\s*\)\s*\((.*)\)\s*;)");
     static const std::regex blockOpening(R"(^#\s*ifndef\s+(W?GL_\w+)$)");
 
     HeaderEntryPoints result;

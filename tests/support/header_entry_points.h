@@ -7,8 +7,8 @@
 
 // An extension header read line by line, as a person reads it: its blocks,
 // the entry points its prototypes declare and its function-pointer typedefs,
-// in either layout. It shares nothing with the programs' scanners, so that
-// the tests can hold each against the other.
+// in either layout, of GL, WGL or GL ES. It shares nothing with the programs'
+// scanners, so that the tests can hold each against the other.
 
 struct Parameter {
     std::string type;  // canonical, see canonicalType: "const GLfloat *"

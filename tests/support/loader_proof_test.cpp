@@ -69,6 +69,52 @@ TEST(HeaderEntryPoints, ReadsPrototypesAndTypedefsOfBothLayoutsAndTheirBlocks)
     EXPECT_EQ(read.typedefs.at("PFNWGLGETYARBPROC").returnType, "const char *");
 }
 
+// GL ES writes GL_APICALL, GL_APIENTRY and GL_APIENTRYP, and its core
+// prototypes stand under "#if GL_GLES_PROTOTYPES", whose default is set in a
+// block of its own before the first version block.
+const std::string kEsHeader =
+    "#ifndef GL_GLES_PROTOTYPES\n#define GL_GLES_PROTOTYPES 1\n#endif\n"
+    "#ifndef GL_ES_VERSION_3_0\n#define GL_ES_VERSION_3_0 1\n"
+    "typedef void *(GL_APIENTRYP PFNGLMAPBUFFERRANGEPROC) (GLenum target, GLintptr offset, GLsizeiptr length);\n"
+    "#if GL_GLES_PROTOTYPES\n"
+    "GL_APICALL void *GL_APIENTRY glMapBufferRange (GLenum target, GLintptr offset, GLsizeiptr length);\n"
+    "#endif\n#endif /* GL_ES_VERSION_3_0 */\n";
+
+TEST(HeaderEntryPoints, ReadsTheGlEsWords)
+{
+    const HeaderEntryPoints read = readHeaderEntryPoints(kEsHeader);
+    ASSERT_EQ(read.prototypes.size(), 1u);
+    EXPECT_EQ(read.prototypes[0].name, "glMapBufferRange");
+    EXPECT_EQ(read.prototypes[0].block, "GL_ES_VERSION_3_0");
+    EXPECT_EQ(read.prototypes[0].signature.returnType, "void *");
+    ASSERT_EQ(read.typedefs.count("PFNGLMAPBUFFERRANGEPROC"), 1u);
+    EXPECT_EQ(spelled(read.typedefs.at("PFNGLMAPBUFFERRANGEPROC").parameters),
+              "GLenum target, GLintptr offset, GLsizeiptr length");
+}
+
+TEST(LoaderProof, AGlEsStubIsReadWithItsWords)
+{
+    const std::string header = "/* GL_ES_VERSION_3_0 */\nextern PFNGLMAPBUFFERRANGEPROC glMapBufferRange;\n";
+    const std::string source =
+        "/* GL_ES_VERSION_3_0 */\n"
+        "static GLvoid* GL_APIENTRY InitMapBufferRange(GLenum target, GLintptr offset, GLsizeiptr length)\n"
+        "{\n\tPFNGLMAPBUFFERRANGEPROC proc;\n"
+        "\tproc = (PFNGLMAPBUFFERRANGEPROC)_GetProcAddress(\"glMapBufferRange\");\n"
+        "\tassert(proc != NULL);\n\tglMapBufferRange = proc;\n"
+        "\treturn glMapBufferRange(target, offset, length);\n}\n\n"
+        "/* GL_ES_VERSION_3_0 */\nPFNGLMAPBUFFERRANGEPROC glMapBufferRange = InitMapBufferRange;\n";
+    const HeaderEntryPoints original = readHeaderEntryPoints(kEsHeader);
+    const auto differences = loaderDifferences(original, readLoader(header, source), {});
+    EXPECT_TRUE(differences.empty()) << firstDifferences(differences);
+
+    std::string dropped = source;
+    dropped.replace(dropped.find("offset, length);"), 16, "offset);");
+    const auto faulty = loaderDifferences(original, readLoader(header, dropped), {});
+    ASSERT_FALSE(faulty.empty());
+    EXPECT_EQ(faulty[0], "glMapBufferRange: forwarded arguments: expected (target, offset, length), actual "
+                         "(target, offset)");
+}
+
 // Two entry points in today's layout and, by hand, the loader a correct
 // pipeline makes of them.
 const std::string kHeader =

@@ -58,7 +58,7 @@ std::size_t readBody(const std::vector<std::string>& all, std::size_t i, Stub& s
 void readSource(const std::string& source, LoaderText& loader)
 {
     static const std::regex blockComment(R"(^/\* (W?GL_\w+) \*/$)");
-    static const std::regex stubStart(R"(^static (.*?) ?\b(?:APIENTRY|WINAPI) (\w+)\((.*)\)$)");
+    static const std::regex stubStart(R"(^static (.*?) ?\b(?:APIENTRY|GL_APIENTRY|WINAPI) (\w+)\((.*)\)$)");
     static const std::regex definition(R"(^(\S+) (\w+) = (\w+);$)");
     const std::vector<std::string> all = linesOf(source);
     std::string block;
