@@ -1,0 +1,44 @@
+# add_es_example(<name> HEADERS <header>... [WANTED <extspec.txt>] [SDL <target>])
+#
+# The OpenGL ES program <name>.c of the current folder, with a loader that
+# quorvi-classic and quorvigen-es make from HEADERS at build time (WANTED:
+# the blocks wanted, one per line; none: every block), linked with the SDL
+# target alone (default SDL2::SDL2), and its two tests: <name> runs it on
+# SDL's offscreen driver (77: no context here, a skip), <name>.linked_libraries
+# holds that it links no GL library.
+function(add_es_example name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "WANTED;SDL" "HEADERS")
+  if(NOT arg_SDL)
+    set(arg_SDL SDL2::SDL2)
+  endif()
+  set(loader "${CMAKE_CURRENT_BINARY_DIR}/${name}_loader")
+  set(script "${PROJECT_SOURCE_DIR}/examples/es/generate_loader.cmake")
+  list(JOIN arg_HEADERS "$<SEMICOLON>" headers)
+  add_custom_command(
+    OUTPUT "${loader}/quorvi_es.c" "${loader}/quorvi_es.h"
+    COMMAND "${CMAKE_COMMAND}" "-DCLASSIC=$<TARGET_FILE:quorvi-classic>" "-DGENERATOR=$<TARGET_FILE:quorvigen-es>"
+            "-DHEADERS=${headers}" "-DWANTED=${arg_WANTED}" "-DOUT=${loader}" -P "${script}"
+    DEPENDS quorvi-classic quorvigen-es ${arg_HEADERS} ${arg_WANTED} "${script}"
+    COMMENT "Generating the loader of ${name} from ${arg_HEADERS}"
+    VERBATIM)
+
+  add_executable(${name} ${name}.c "${loader}/quorvi_es.c")
+  target_include_directories(${name} PRIVATE "${loader}")
+  target_link_libraries(${name} PRIVATE ${arg_SDL})
+  set_target_properties(${name} PROPERTIES C_STANDARD 99 C_STANDARD_REQUIRED ON C_EXTENSIONS OFF)
+  if(CMAKE_C_COMPILER_ID MATCHES "GNU|Clang")
+    target_compile_options(${name} PRIVATE -Wall -Wextra -Werror)
+  endif()
+
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen" SKIP_RETURN_CODE 77 TIMEOUT 120)
+  if(QUORVI_SANITIZE)
+    # Mesa's driver, loaded and unloaded by SDL, leaves allocations of its own
+    # behind; leak checking stays on everywhere else.
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
+                 "ASAN_OPTIONS=exitcode=86:detect_leaks=0:strict_string_checks=1:detect_stack_use_after_return=1")
+  endif()
+  add_test(NAME ${name}.linked_libraries
+           COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=$<TARGET_FILE:${name}>"
+                   -P "${PROJECT_SOURCE_DIR}/examples/es/check_linked_libraries.cmake")
+endfunction()
