@@ -1,6 +1,8 @@
 // The probe companions of double/probe_glext.h and double/probe_wglext.h,
 // with their loaders, linked against the probe driver (double/probe_driver.c),
-// which plays a context whose version and extensions the check program sets.
+// which plays a context whose version and extensions the check program sets;
+// and the GL ES companion of the system's GL ES headers against the GL ES
+// driver (double/es_probe_driver.c).
 // Built natively and with mingw-w64 (run under wine, where the stubs are
 // __stdcall); the programs check the flags, the missing stubs and the lazy
 // ones and say so on their output, and this test reads their verdict.
@@ -10,6 +12,9 @@
 #include <string>
 
 #include "check_program.h"
+#include "converted_headers.h"
+#include "es_probe_profile.h"
+#include "es_profile.h"
 #include "gl_probe_profile.h"
 #include "gl_profile.h"
 #include "program_run.h"
@@ -19,6 +24,9 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+const char* const kEsCoreHeader = "/usr/include/GLES3/gl32.h";
+const char* const kEsExtensionHeader = "/usr/include/GLES2/gl2ext.h";
 
 // Writes what a generator wrote into folder; false when it wrote nothing.
 bool writeGenerated(const fs::path& folder, const ProgramRun& run, const VariantProfile& profile)
@@ -51,6 +59,27 @@ std::string stageProbeLoaders()
     return written ? folder.string() : "";
 }
 
+// The GL ES loader and companion of GLES3/gl32.h and GLES2/gl2ext.h, with
+// the versions and a few extensions, in one folder; "" when a program failed.
+// mingw-w64 has no GL ES headers: the system's stand beside the loader.
+std::string stageEsProbeLoader()
+{
+    const fs::path folder = makeScratchDirectory();
+    for (const char* headers : {"GLES2", "GLES3", "KHR"})
+        fs::create_directory_symlink(fs::path("/usr/include") / headers, folder / headers);
+    fs::copy_file(fs::path(MINIMAL_SDL_DIR) / "SDL.h", folder / "SDL.h");
+
+    const Conversion classic = convert(kEsExtensionHeader, std::string("'") + kEsCoreHeader + "'");
+    EXPECT_EQ(classic.status, 0) << classic.warnings;
+    const ProgramInput es{classic.output,
+                          "GL_ES_VERSION_2_0 GL_ES_VERSION_3_0 GL_ES_VERSION_3_1 GL_ES_VERSION_3_2\n"
+                          "GL_OES_depth24 GL_OES_mapbuffer GL_OES_vertex_array_object\n",
+                          ""};
+    bool written = writeGenerated(folder, runProgram(QUORVIGEN_ES, es, esProfile), esProfile);
+    written = writeGenerated(folder, runProgram(QUORVIGEN_ES_PROBE, es, esProbeProfile), esProbeProfile) && written;
+    return written ? folder.string() : "";
+}
+
 // Whether the output holds this whole line; under wine, lines end in CR LF.
 bool hasLine(const std::string& output, const std::string& wanted)
 {
@@ -65,9 +94,12 @@ bool hasLine(const std::string& output, const std::string& wanted)
 
 class ProbeBinding : public CheckProgramTest {
 protected:
-    // check: "probe_gl_check" or "probe_wgl_check".
+    // check: "probe_gl_check", "probe_wgl_check" or "es_probe_check"; the
+    // last skips where the system's GL ES headers are not installed.
     void build(const std::string& check)
     {
+        if (check == "es_probe_check")
+            return buildEs();
         const std::string folder = stageProbeLoaders();
         buildProgram(folder, check,
                      {DOUBLE_DIR "/" + check + ".c", DOUBLE_DIR "/probe_driver.c", DOUBLE_DIR "/probe_flags.c",
@@ -76,9 +108,22 @@ protected:
                       folder + "/saldrin.c", folder + "/saldrin_probe.c"});
     }
 
+    void buildEs()
+    {
+        if (!fs::exists(kEsCoreHeader) || !fs::exists(kEsExtensionHeader))
+            GTEST_SKIP() << kEsCoreHeader << " or " << kEsExtensionHeader << " is not there (Debian: libgles-dev)";
+        const std::string folder = stageEsProbeLoader();
+        buildProgram(folder, "es_probe_check",
+                     {DOUBLE_DIR "/es_probe_check.c", DOUBLE_DIR "/es_probe_driver.c", DOUBLE_DIR "/probe_flags.c",
+                      DOUBLE_DIR "/probe_missing_calls.c", DOUBLE_DIR "/recorded_lookups.c",
+                      folder + "/quorvi_es.c", folder + "/quorvi_es_probe.c"});
+    }
+
     void expectAllChecksPassed(const std::string& check)
     {
         ASSERT_NO_FATAL_FAILURE(build(check));
+        if (IsSkipped())
+            return;
         const Outcome outcome = run("");
         EXPECT_EQ(outcome.status, 0) << outcome.output;
         EXPECT_NE(outcome.output.find("all checks passed"), std::string::npos) << outcome.output;
@@ -96,6 +141,11 @@ TEST_P(ProbeBinding, WglFlagsMissingStubsLazyStubsAndPointerSets)
     expectAllChecksPassed("probe_wgl_check");
 }
 
+TEST_P(ProbeBinding, EsFlagsOfEachVersionStringMissingStubsAndLazyStubs)
+{
+    expectAllChecksPassed("es_probe_check");
+}
+
 TEST_P(ProbeBinding, DefaultHandlerLogsTheCallAndAborts)
 {
     const struct {
@@ -109,10 +159,14 @@ TEST_P(ProbeBinding, DefaultHandlerLogsTheCallAndAborts)
          "quorvi: glGenPathsNV called, but the current context lacks GL_NV_path_rendering"},
         {"probe_wgl_check", "default",
          "saldrin: wglSaveBufferRegionARB called, but the current context lacks WGL_ARB_buffer_region"},
+        {"es_probe_check", "default",
+         "quorvi_es: glMapBufferOES called, but the current context lacks GL_OES_mapbuffer"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.check) + " " + c.mode);
         ASSERT_NO_FATAL_FAILURE(build(c.check));
+        if (IsSkipped())
+            return;
         const Outcome outcome = run(c.mode);
         EXPECT_EQ(outcome.status, GetParam().abortStatus) << outcome.output;
         // The minimal SDL.h gives SDL_LOG_CATEGORY_APPLICATION SDL's own value, 0.
