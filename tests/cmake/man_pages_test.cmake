@@ -1,11 +1,14 @@
 # cmake -DMAN_DIR=<man> -DGL_PROBE=<quorvigen-probe> -DWGL_PROBE=<saldringen-probe>
+#       -DES_GENERATOR=<quorvigen-es>
 #       -DGL_HEADER=<glext.h> -DWGL_HEADER=<wglext.h> -DWORK=<scratch folder> -P man_pages_test.cmake
 #
 # Each manual page formats without a groff warning, has the sections a user
 # looks for, states the defaults of the build settings that CMakeLists.txt
 # (beside the pages' folder) gives them, and refers only to pages that exist.
 # A probe page names every function and type that its program's companion
-# header declares, as the program writes it for the header given.
+# header declares, as the program writes it for the header given. The GL ES
+# generator's page states each line of the header frame it writes, and the
+# core header it includes for each version block.
 include("${CMAKE_CURRENT_LIST_DIR}/test_steps.cmake")
 
 find_program(GROFF groff)
@@ -102,10 +105,47 @@ function(check_companion_names page text program header prefix)
   endforeach()
 endfunction()
 
+# For no version block and for each one: every #error, #define and #include
+# line of the frame that quorvigen-es writes stands in the page, the core
+# header's as "<header> for <block>".
+function(check_es_frame page text)
+  set(run_dir "${WORK}/${page}")
+  file(REMOVE_RECURSE "${run_dir}")
+  file(MAKE_DIRECTORY "${run_dir}")
+  foreach(block GL_OES_none GL_ES_VERSION_2_0 GL_ES_VERSION_3_0 GL_ES_VERSION_3_1 GL_ES_VERSION_3_2)
+    file(WRITE "${run_dir}/stdin" "#ifndef ${block}\n#define ${block} 1\n#ifdef GL_GLEXT_PROTOTYPES\n"
+               "GL_APICALL void GL_APIENTRY glFlush (void);\n#endif /* GL_GLEXT_PROTOTYPES */\n"
+               "typedef void (GL_APIENTRYP PFNGLFLUSHPROC) (void);\n#endif\n")
+    run_step("${page} on ${block}" SUCCEEDS output INPUT_FILE "${run_dir}/stdin" WORKING_DIRECTORY "${run_dir}"
+             COMMAND "${ES_GENERATOR}")
+    file(STRINGS "${run_dir}/quorvi_es.h" frame REGEX "^#(error|define GL_GLES|include <)")
+    if(NOT frame MATCHES "#include <GLES2/gl2ext.h>")
+      message(FATAL_ERROR "${page}: no #include <GLES2/gl2ext.h> in the frame of ${block}:\n${frame}")
+    endif()
+    string(REGEX MATCH "#include <GLES[23]/gl[0-9]+\\.h>" core "${frame}")
+    if(core STREQUAL "")
+      message(FATAL_ERROR "${page}: no core header in the frame of ${block}:\n${frame}")
+    endif()
+    list(REMOVE_ITEM frame "${core}")
+    foreach(line IN LISTS frame)
+      string(FIND "${text}" "${line}" at)
+      if(at EQUAL -1)
+        message(FATAL_ERROR "${page}.1 does not state the frame's line: ${line}")
+      endif()
+    endforeach()
+    string(REGEX REPLACE "#include <(.*)>" "\\1" core "${core}")
+    if(block MATCHES "^GL_ES_VERSION_")
+      expect_text("${page}.1" "${text}" CONTAINS "${core} for ${block}")
+    else()
+      expect_text("${page}.1" "${text}" CONTAINS "${core} for GL_ES_VERSION_2_0 or when no version block is wanted")
+    endif()
+  endforeach()
+endfunction()
+
 set(probe_of_quorvigen-probe "${GL_PROBE}" "${GL_HEADER}" quorvi)
 set(probe_of_saldringen-probe "${WGL_PROBE}" "${WGL_HEADER}" saldrin)
 
-foreach(page quorvigen saldringen quorvigen-probe saldringen-probe quorvi-classic quorvi)
+foreach(page quorvigen saldringen quorvigen-probe saldringen-probe quorvigen-es quorvi-classic quorvi)
   set(file "${MAN_DIR}/${page}.1")
   run_step("${page}.1" SUCCEEDS text COMMAND "${GROFF}" -man -Tutf8 -ww -P-cbou "${file}")
   run_step("${page}.1 warnings" SUCCEEDS warnings COMMAND "${GROFF}" -man -Tutf8 -ww -z "${file}")
@@ -135,6 +175,11 @@ foreach(page quorvigen saldringen quorvigen-probe saldringen-probe quorvi-classi
                 "NAME ${page} - " "SYNOPSIS" "INPUT" "OUTPUT" "C INTERFACE" "PLATFORMS"
                 "EXIT STATUS" "DIAGNOSTICS" "BUILD SETTINGS" "FILES" "PROBE" "extspec.txt")
     check_companion_names(${page} "${plain}" ${probe_of_${page}})
+  elseif(page STREQUAL "quorvigen-es")
+    expect_text("${page}.1" "${text}" CONTAINS
+                "NAME ${page} - " "SYNOPSIS" "INPUT" "OUTPUT" "Header frame" "EXIT STATUS" "DIAGNOSTICS"
+                "BUILD SETTINGS" "extspec.txt" "GLES2/gl2ext.h" "quorvi-classic /usr/include/GLES3/")
+    check_es_frame(${page} "${plain}")
   else()
     expect_text("${page}.1" "${text}" CONTAINS
                 "NAME ${page} - " "SYNOPSIS" "INPUT" "Header layout" "OUTPUT"
