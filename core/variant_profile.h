@@ -41,4 +41,10 @@ struct VariantProfile {
     // otherwise; a probe companion takes the texts of probe as well.
     const BlockEmitter* emitter = &loaderEmitter;
     const ProbeTexts* probe = nullptr;
+
+    // An emitter that chooses the header's frame opening after the scan
+    // (headerFrameOpen is then empty) lists here every opening it can write,
+    // for the checks that read the generated files back.
+    const std::string_view* headerFrameOpenChoices = nullptr;
+    std::size_t headerFrameOpenChoiceCount = 0;
 };

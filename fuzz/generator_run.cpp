@@ -13,6 +13,7 @@
 #include <initializer_list>
 
 #include "driver.h"
+#include "generated_file_checks.h"
 #include "program_state.h"
 
 extern "C" std::FILE* __real_fopen(const char* path, const char* mode);
@@ -206,7 +207,7 @@ void broken(const char* property)
 
 std::string_view headerBody(std::string_view header, const VariantProfile& p)
 {
-    return between(header, {p.bannerText, p.separatorText, p.noticeText, p.headerFrameOpen}, p.headerFrameClose);
+    return between(header, {header.substr(0, headerOpeningLength(header, p))}, p.headerFrameClose);
 }
 
 std::string_view sourceBody(std::string_view source, const VariantProfile& p)

@@ -17,16 +17,23 @@ bool endsWith(std::string_view text, std::string_view tail)
     return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
 }
 
-// text is the head parts one after the other, anything, then tail.
-bool isFramed(std::string_view text, std::initializer_list<std::string_view> head, std::string_view tail)
+// The length of the head parts when text starts with them one after the
+// other; npos otherwise.
+std::size_t headLength(std::string_view text, std::initializer_list<std::string_view> head)
 {
     std::size_t at = 0;
     for (std::string_view part : head) {
         if (text.substr(at, part.size()) != part)
-            return false;
+            return std::string_view::npos;
         at += part.size();
     }
-    return text.size() >= at + tail.size() && endsWith(text, tail);
+    return at;
+}
+
+// text is a head of headLength bytes (npos: none), anything, then tail.
+bool isFramed(std::string_view text, std::size_t headLength, std::string_view tail)
+{
+    return headLength != std::string_view::npos && text.size() >= headLength + tail.size() && endsWith(text, tail);
 }
 
 bool isIdentifier(std::string_view name)
@@ -162,11 +169,25 @@ NameCounts boundNames(std::string_view source, std::size_t prefixLength)
 
 }  // namespace
 
+std::size_t headerOpeningLength(std::string_view header, const VariantProfile& p)
+{
+    if (p.headerFrameOpenChoiceCount == 0)
+        return headLength(header, {p.bannerText, p.separatorText, p.noticeText, p.headerFrameOpen});
+    for (std::size_t i = 0; i < p.headerFrameOpenChoiceCount; ++i) {
+        const std::size_t length =
+            headLength(header, {p.bannerText, p.separatorText, p.noticeText, p.headerFrameOpenChoices[i]});
+        if (length != std::string_view::npos)
+            return length;
+    }
+    return std::string_view::npos;
+}
+
 bool framesAreIntact(std::string_view header, std::string_view source, const VariantProfile& profile)
 {
     const VariantProfile& p = profile;
-    return isFramed(header, {p.bannerText, p.separatorText, p.noticeText, p.headerFrameOpen}, p.headerFrameClose) &&
-           isFramed(source, {p.bannerText, p.separatorText, p.noticeText, p.sourceFrameOpen}, p.sourceFrameClose);
+    return isFramed(header, headerOpeningLength(header, p), p.headerFrameClose) &&
+           isFramed(source, headLength(source, {p.bannerText, p.separatorText, p.noticeText, p.sourceFrameOpen}),
+                    p.sourceFrameClose);
 }
 
 bool everyPointerHasOneStubAndOneDefinition(std::string_view header, std::string_view source,

@@ -6,6 +6,12 @@
 
 // Checks on a pair of generated files that hold whatever the input was.
 
+// The length of the header's leading texts and frame opening: the profile's
+// headerFrameOpen or, when its emitter chooses the opening after the scan,
+// whichever of its choices the header holds. npos when the header starts
+// with none of them.
+std::size_t headerOpeningLength(std::string_view header, const VariantProfile& profile);
+
 // Both files start with their leading texts and frame opening and end with
 // their frame closing.
 bool framesAreIntact(std::string_view header, std::string_view source, const VariantProfile& profile);

@@ -14,6 +14,8 @@
 #include <system_error>
 #include <vector>
 
+#include "generated_file_checks.h"
+
 namespace fs = std::filesystem;
 
 std::string readFile(const std::string& path)
@@ -154,7 +156,10 @@ std::string leadingTexts(const VariantProfile& profile)
 
 std::optional<std::string> headerBody(const std::string& header, const VariantProfile& profile)
 {
-    return between(header, leadingTexts(profile) + std::string(profile.headerFrameOpen), profile.headerFrameClose);
+    const std::size_t opening = headerOpeningLength(header, profile);
+    if (opening == std::string::npos)
+        return std::nullopt;
+    return between(header, header.substr(0, opening), profile.headerFrameClose);
 }
 
 std::optional<std::string> sourceBody(const std::string& source, const VariantProfile& profile)

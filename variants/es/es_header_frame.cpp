@@ -1,7 +1,5 @@
 #include "es_header_frame.h"
 
-namespace {
-
 #define QUORVI_ES_HEADER_FRAME_OPEN(coreHeader)                                                             \
     "\n#ifndef _QUORVI_ES_H_\n#define _QUORVI_ES_H_\n\n"                                                    \
     "#ifdef GL_GLEXT_PROTOTYPES\n"                                                                          \
@@ -14,26 +12,28 @@ namespace {
     "#include <" coreHeader ">\n#include <GLES2/gl2ext.h>\n\n"                                              \
     "#ifdef __cplusplus\nextern \"C\" {\n#endif\n\n"
 
-constexpr std::string_view kFrames[] = {
+const std::string_view esHeaderFrameOpens[kEsVersionCount] = {
     QUORVI_ES_HEADER_FRAME_OPEN("GLES2/gl2.h"),
     QUORVI_ES_HEADER_FRAME_OPEN("GLES3/gl3.h"),
     QUORVI_ES_HEADER_FRAME_OPEN("GLES3/gl31.h"),
     QUORVI_ES_HEADER_FRAME_OPEN("GLES3/gl32.h"),
 };
 
-constexpr std::string_view kVersionBlocks[] = {"GL_ES_VERSION_2_0", "GL_ES_VERSION_3_0", "GL_ES_VERSION_3_1",
-                                               "GL_ES_VERSION_3_2"};
+namespace {
+
+constexpr std::string_view kVersionBlocks[kEsVersionCount] = {"GL_ES_VERSION_2_0", "GL_ES_VERSION_3_0",
+                                                              "GL_ES_VERSION_3_1", "GL_ES_VERSION_3_2"};
 
 }  // namespace
 
 std::string_view esHeaderFrameOpen(int version)
 {
-    return kFrames[version < 0 ? 0 : version];
+    return esHeaderFrameOpens[version < 0 ? 0 : version];
 }
 
 int esVersionOfBlock(std::string_view blockName)
 {
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < static_cast<int>(kEsVersionCount); ++i)
         if (blockName == kVersionBlocks[i])
             return i;
     return -1;

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
-// The opening of quorvi_es.h: its guard, the refusal of GL_GLEXT_PROTOTYPES
-// (the loader declares the entry points itself), the GL ES core header of
-// version (0 to 3 for GL ES 2.0, 3.0, 3.1, 3.2) without its prototypes, and
-// GLES2/gl2ext.h.
+// The GL ES versions whose blocks choose the core header: GL ES 2.0, 3.0,
+// 3.1 and 3.2, numbered 0 to 3.
+constexpr std::size_t kEsVersionCount = 4;
+
+// The openings of quorvi_es.h, one per version: its guard, the refusal of
+// GL_GLEXT_PROTOTYPES (the loader declares the entry points itself), the GL
+// ES core header of the version without its prototypes, and GLES2/gl2ext.h.
+extern const std::string_view esHeaderFrameOpens[kEsVersionCount];
+
+// The opening for version (-1, no version block wanted, is GL ES 2.0's).
 std::string_view esHeaderFrameOpen(int version);
 
 // The version that a block name stands for: GL_ES_VERSION_2_0 0,

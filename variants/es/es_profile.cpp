@@ -1,6 +1,7 @@
 #include "es_profile.h"
 
 #include "es_emitter.h"
+#include "es_header_frame.h"
 #include "generated_texts.h"
 
 const VariantProfile esProfile = {
@@ -23,4 +24,7 @@ const VariantProfile esProfile = {
     "saldringen",
     "GLES2/gl2ext.h",
     &esEmitter,
+    nullptr,
+    esHeaderFrameOpens,
+    kEsVersionCount,
 };
