@@ -7,30 +7,38 @@ const char* const kQuorviUsage =
     "                        [--skip-declared-in FILE]... [--probe] [--warn-unknown]\n"
     "       quorvi wgl HEADER [-o DIR] [-e NAME[,NAME...]]... [--extensions-file FILE]\n"
     "                         [--skip-declared-in FILE]... [--probe] [--warn-unknown]\n"
-    "       quorvi list HEADER\n"
+    "       quorvi gles HEADER [HEADER...] [-o DIR] [--gles-version M.N] [-e NAME[,NAME...]]...\n"
+    "                          [--extensions-file FILE] [--probe] [--warn-unknown]\n"
+    "       quorvi list HEADER [HEADER...]\n"
     "       quorvi --help | --version\n";
 
 const char* const kQuorviHelp =
     "Generates a lazy-binding loader from a GL (quorvi.h, quorvi.c) or WGL\n"
-    "(saldrin.h, saldrin.c) extension header of either layout. No name means\n"
-    "every block of the header. Files whose bytes do not change are not\n"
-    "touched; nothing is written unless every check passes.\n"
+    "(saldrin.h, saldrin.c) extension header of either layout, or from OpenGL ES\n"
+    "headers (quorvi_es.h, quorvi_es.c), which are read in order as one: the core\n"
+    "header (GLES3/gl32.h) and then GLES2/gl2ext.h. No name means every block of\n"
+    "the headers. Files whose bytes do not change are not touched; nothing is\n"
+    "written unless every check passes.\n"
     "\n"
     "  -o DIR                   write the files to DIR (default: .), made if missing\n"
     "  --gl-version M.N         want GL_VERSION_1_2 up to GL_VERSION_M_N (gl only)\n"
+    "  --gles-version M.N       want GL_ES_VERSION_2_0 up to GL_ES_VERSION_M_N, M.N\n"
+    "                           one of 2.0, 3.0, 3.1, 3.2 (gles only)\n"
     "  -e NAME[,NAME...]        want these blocks; may be given more than once\n"
     "  --extensions-file FILE   want the white-space separated block names of FILE\n"
     "  --skip-declared-in FILE  leave out the entry points that FILE declares as\n"
     "                           functions (the system's GL/gl.h); more than once\n"
+    "                           (gl and wgl)\n"
     "  --probe                  also write the probe companion (quorvi_probe.h,\n"
-    "                           quorvi_probe.c or saldrin_probe.h, saldrin_probe.c)\n"
+    "                           quorvi_probe.c, saldrin_probe.h, saldrin_probe.c or\n"
+    "                           quorvi_es_probe.h, quorvi_es_probe.c)\n"
     "  --warn-unknown           a wanted name that names no block is a warning\n"
-    "  list HEADER              print each block's name and number of entry points\n"
+    "  list HEADER...           print each block's name and number of entry points\n"
     "  --help                   print this text\n"
     "  --version                print the version\n"
     "\n"
-    "quorvi.c includes \"SDL.h\". Compile it with `pkg-config --cflags sdl2` for SDL 2,\n"
-    "and for SDL 3, whose SDL.h is in the SDL3 folder of its include folder, with\n"
+    "The loaders' sources include \"SDL.h\". Compile them with `pkg-config --cflags sdl2`\n"
+    "for SDL 2, and for SDL 3, whose SDL.h is in the SDL3 folder of its include folder, with\n"
     "  `pkg-config --cflags sdl3` -I\"$(pkg-config --variable=includedir sdl3)/SDL3\"\n"
     "\n"
     "Exit status: 0 done (warnings allowed), 1 cannot write, 2 cannot read,\n"
@@ -113,13 +121,24 @@ struct Parser {
         if (auto v = value("--gl-version", failed)) {
             if (request.command != Command::Gl) {
                 problem = "--gl-version is for quorvi gl";
+                if (request.command == Command::Gles)
+                    problem += "; quorvi gles takes --gles-version";
                 return false;
             }
             if (!isGlVersion(*v)) {
                 problem = "--gl-version must be M.N, 1.2 or later (got '" + *v + "')";
                 return false;
             }
-            request.glVersion = *v;
+            request.version = *v;
+            return true;
+        }
+        // Checked with the headers: a version there is not is a version that does not fit.
+        if (auto v = value("--gles-version", failed)) {
+            if (request.command != Command::Gles) {
+                problem = "--gles-version is for quorvi gles";
+                return false;
+            }
+            request.version = *v;
             return true;
         }
         if (auto v = value("--extensions-file", failed)) {
@@ -127,6 +146,11 @@ struct Parser {
             return true;
         }
         if (auto v = value("--skip-declared-in", failed)) {
+            // quorvi_es.h turns the GL ES headers' prototypes off: nothing can clash.
+            if (request.command == Command::Gles) {
+                problem = "--skip-declared-in is for quorvi gl and wgl";
+                return false;
+            }
             request.skipFiles.push_back(*v);
             return true;
         }
@@ -142,6 +166,8 @@ std::optional<Command> commandNamed(const std::string& word)
         return Command::Gl;
     if (word == "wgl")
         return Command::Wgl;
+    if (word == "gles")
+        return Command::Gles;
     if (word == "list")
         return Command::List;
     if (word == "--help")
@@ -166,7 +192,8 @@ std::optional<Request> parseArguments(const std::vector<std::string>& arguments,
         return std::nullopt;
     }
     request.command = *command;
-    const bool takesHeader = *command == Command::Gl || *command == Command::Wgl || *command == Command::List;
+    const bool takesHeader = *command != Command::Help && *command != Command::Version;
+    const bool takesHeaders = *command == Command::Gles || *command == Command::List;
     Parser parser{arguments, problem, 1};
     bool optionsEnded = false;
     bool haveHeader = false;
@@ -181,15 +208,18 @@ std::optional<Request> parseArguments(const std::vector<std::string>& arguments,
         } else if (isOption) {
             if (!parser.option(request))
                 return std::nullopt;
-        } else if (!takesHeader || haveHeader) {
+        } else if (!takesHeader || (haveHeader && !takesHeaders)) {
             problem = "unexpected argument " + argument;
             return std::nullopt;
+        } else if (argument.empty()) {
+            problem = arguments[0] + " needs a HEADER";
+            return std::nullopt;
         } else {
-            request.header = argument;
+            request.headers.push_back(argument);
             haveHeader = true;
         }
     }
-    if (takesHeader && (!haveHeader || request.header.empty())) {
+    if (takesHeader && !haveHeader) {
         problem = arguments[0] + " needs a HEADER";
         return std::nullopt;
     }

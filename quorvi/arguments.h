@@ -5,14 +5,16 @@
 #include <vector>
 
 // What quorvi was asked to do.
-enum class Command { Gl, Wgl, List, Help, Version };
+enum class Command { Gl, Wgl, Gles, List, Help, Version };
 
-// quorvi gl|wgl HEADER [options], quorvi list HEADER, quorvi --help|--version.
+// quorvi gl|wgl HEADER [options], quorvi gles HEADER... [options],
+// quorvi list HEADER..., quorvi --help|--version.
 struct Request {
     Command command = Command::Help;
-    std::string header;
+    std::vector<std::string> headers;             // one for gl and wgl; in order
     std::string outputDir = ".";
-    std::optional<std::string> glVersion;         // "M.N", checked: 1.2 or later
+    std::optional<std::string> version;           // --gl-version "M.N", checked: 1.2 or later;
+                                                  // --gles-version as given (quorvi checks it)
     std::vector<std::string> names;               // -e, split at commas, in order
     std::optional<std::string> extensionsFile;
     std::vector<std::string> skipFiles;

@@ -71,28 +71,56 @@ std::size_t ConvertedHeader::entryPoints() const
     return total;
 }
 
-ConvertedHeader convertForGeneration(std::string_view text, const NameSet& skip)
+namespace {
+
+// The headers through one converter; the output, piece by piece, to out.
+void convertAll(const std::vector<NamedText>& headers, const NameSet& skip, OutputKind kind, std::string& out,
+                ConvertedHeader& header)
+{
+    OutputSink sink = [&](std::string_view piece) {
+        out += piece;
+        return true;
+    };
+    Converter converter(skip, kind, sink);
+    bool sawEs = false;
+    for (const NamedText& named : headers) {
+        const std::size_t before = converter.conversion().warnings.size();
+        converter.add(named.text);
+        const std::vector<std::string>& warnings = converter.conversion().warnings;
+        for (std::size_t i = before; i < warnings.size(); ++i)
+            header.warnings.push_back(headers.size() > 1 ? named.name + ": " + warnings[i] : warnings[i]);
+        sawEs = sawEs || converter.conversion().dialect == &kEsDialect;
+    }
+    const Dialect* last = converter.finish().dialect;
+    // A header without a prototype that reads right cannot tell GL from GL
+    // ES: the headers are GL ES ones as soon as one of them is.
+    header.dialect = sawEs ? &kEsDialect : last;
+}
+
+}  // namespace
+
+ConvertedHeader convertForGeneration(const std::vector<NamedText>& headers, const NameSet& skip)
 {
     ConvertedHeader header;
-    Conversion conversion = convertHeader(text, skip, OutputKind::Classic, [&](std::string_view piece) {
-        header.classicText += piece;
-        return true;
-    });
-    header.dialect = conversion.dialect;
-    header.warnings = std::move(conversion.warnings);
+    convertAll(headers, skip, OutputKind::Classic, header.classicText, header);
     header.blocks = blocksOfClassicText(header.classicText, *header.dialect);
+    return header;
+}
+
+ConvertedHeader convertForGeneration(std::string_view text, const NameSet& skip)
+{
+    return convertForGeneration({{"", text}}, skip);
+}
+
+ConvertedHeader listBlocks(const std::vector<NamedText>& headers)
+{
+    ConvertedHeader header;
+    convertAll(headers, NameSet(), OutputKind::List, header.listing, header);
+    header.blocks = blocksOf(header.listing);
     return header;
 }
 
 ConvertedHeader listBlocks(std::string_view text)
 {
-    ConvertedHeader header;
-    Conversion conversion = convertHeader(text, NameSet(), OutputKind::List, [&](std::string_view piece) {
-        header.listing += piece;
-        return true;
-    });
-    header.dialect = conversion.dialect;
-    header.warnings = std::move(conversion.warnings);
-    header.blocks = blocksOf(header.listing);
-    return header;
+    return listBlocks({{"", text}});
 }

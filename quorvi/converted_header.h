@@ -27,9 +27,19 @@ struct ConvertedHeader {
     std::size_t entryPoints() const;
 };
 
-// Converts text, leaving out the entry points named in skip.
+// A header's name, for messages, and its text.
+struct NamedText {
+    std::string name;
+    std::string_view text;
+};
+
+// Converts the headers in order into one classic text, as quorvi-classic
+// converts several, leaving out the entry points named in skip. With more
+// than one header, each warning begins with its header's name.
+ConvertedHeader convertForGeneration(const std::vector<NamedText>& headers, const NameSet& skip);
 ConvertedHeader convertForGeneration(std::string_view text, const NameSet& skip);
 
 // Only the listing and the blocks, for quorvi list. The blocks are those of
 // convertForGeneration with no skip.
+ConvertedHeader listBlocks(const std::vector<NamedText>& headers);
 ConvertedHeader listBlocks(std::string_view text);

@@ -1,9 +1,8 @@
 #include "header_kind.h"
 
-namespace {
+#include "header_dialect.h"
 
-constexpr std::string_view kEsKind =
-    "an OpenGL ES header (its prototypes are GL_APICALL ones): no command reads OpenGL ES headers yet";
+namespace {
 
 bool hasBlockStart(std::string_view text, std::string_view prefix)
 {
@@ -15,11 +14,11 @@ bool hasBlockStart(std::string_view text, std::string_view prefix)
     return false;
 }
 
-// What a header without entry points for either command is, by its words.
-std::optional<std::string> foreignKind(std::string_view text)
+// What a header without entry points for any command is, by its words.
+std::optional<std::string> foreignKind(std::string_view text, const Variant& variant)
 {
-    if (text.find("GL_APICALL") != std::string_view::npos)
-        return std::string(kEsKind);
+    if (variant.dialect != &kEsDialect && text.find("GL_APICALL") != std::string_view::npos)
+        return std::string("an OpenGL ES header (it names GL_APICALL): quorvi gles reads OpenGL ES headers");
     if (hasBlockStart(text, "EGL_"))
         return std::string("an EGL header (its blocks are EGL_ ones): no command reads EGL headers");
     if (hasBlockStart(text, "GLX_"))
@@ -27,28 +26,53 @@ std::optional<std::string> foreignKind(std::string_view text)
     return std::nullopt;
 }
 
+// A header of another command: its kind and that command. GL and GL ES
+// headers share the block prefix; their prototypes tell them apart.
+std::string otherKind(const Dialect& dialect, const Variant& variant)
+{
+    const std::string sign = dialect.blockPrefix != variant.blockPrefix
+                                 ? "its blocks are " + std::string(dialect.blockPrefix) + " ones"
+                                 : "its prototypes are " + std::string(dialect.leadWord) + " ones";
+    return "it is a " + std::string(dialect.kindName) + " header (" + sign + "), which quorvi " +
+           std::string(variantReading(dialect).command) + " reads";
+}
+
+std::string lead(const std::string& names, bool several, const Variant& variant)
+{
+    return names + (several ? " give" : " gives") + " quorvi " + std::string(variant.command) + " no entry point: ";
+}
+
 }  // namespace
 
-std::optional<std::string> unusableHeaderReason(std::string_view text, const ConvertedHeader& header,
-                                                const Variant& variant, const std::string& headerName,
-                                                bool skipping)
+std::string headerNames(const std::vector<NamedText>& headers)
 {
-    const std::string lead = headerName + " gives quorvi " + std::string(variant.command) + " no entry point: ";
-    if (!header.blocks.empty() && header.dialect->blockPrefix != variant.blockPrefix) {
-        return lead + "it is a " + std::string(header.dialect->wgl ? "WGL" : "GL") + " header (its blocks are " +
-               std::string(header.dialect->blockPrefix) + " ones), which quorvi " + std::string(variant.otherCommand) +
-               " reads";
+    std::string names;
+    for (const NamedText& header : headers)
+        names += (names.empty() ? "" : ", ") + header.name;
+    return names;
+}
+
+std::optional<std::string> unusableHeaderReason(const std::vector<NamedText>& headers, const ConvertedHeader& header,
+                                                const Variant& variant, bool skipping)
+{
+    for (const NamedText& named : headers) {
+        // A GL_ header whose prototypes told nothing may be GL or GL ES.
+        HeaderDialect kind = headerDialect(named.text);
+        if (kind.dialect != nullptr && kind.dialect != variant.dialect &&
+            (kind.sure || kind.dialect->blockPrefix != variant.blockPrefix))
+            return lead(named.name, false, variant) + otherKind(*kind.dialect, variant);
     }
-    if (header.dialect == &kEsDialect)  // quorvi-classic reads it, no generator yet
-        return lead + "it looks like " + std::string(kEsKind);
     if (header.entryPoints() > 0)
         return std::nullopt;
-    if (std::optional<std::string> kind = foreignKind(text))
-        return lead + "it looks like " + *kind;
+    for (const NamedText& named : headers) {
+        if (std::optional<std::string> kind = foreignKind(named.text, variant))
+            return lead(named.name, false, variant) + "it looks like " + *kind;
+    }
+    const bool several = headers.size() > 1;
+    const std::string start = lead(headerNames(headers), several, variant);
     if (header.blocks.empty())
-        return lead + "it has no " + std::string(variant.blockPrefix) + " block; quorvi " +
-               std::string(variant.command) + " reads an extension header such as " +
-               std::string(variant.exampleHeader);
-    return lead + "none of its " + std::to_string(header.blocks.size()) + " blocks holds one" +
-           (skipping ? " that the --skip-declared-in files do not declare" : "");
+        return start + (several ? "they have" : "it has") + " no " + std::string(variant.blockPrefix) +
+               " block; quorvi " + std::string(variant.command) + " reads " + std::string(variant.readsWhat);
+    return start + "none of " + (several ? "their " : "its ") + std::to_string(header.blocks.size()) +
+           " blocks holds one" + (skipping ? " that the --skip-declared-in files do not declare" : "");
 }

@@ -2,14 +2,17 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "converted_header.h"
 #include "variant_table.h"
 
-// Why the header (text, converted) gives the variant no entry point at all,
-// with what it looks like and which command reads it, if one does; nullopt
-// when it gives some.
-std::optional<std::string> unusableHeaderReason(std::string_view text, const ConvertedHeader& header,
-                                                const Variant& variant, const std::string& headerName,
-                                                bool skipping);
+// Why the headers (converted together into header) give the variant no
+// entry point at all, with what they look like and which command reads
+// them, if one does; nullopt when they give some. A header of another
+// command's kind is refused even beside headers of the variant's.
+std::optional<std::string> unusableHeaderReason(const std::vector<NamedText>& headers, const ConvertedHeader& header,
+                                                const Variant& variant, bool skipping);
+
+// The headers' names for messages: "a.h" or "a.h, b.h".
+std::string headerNames(const std::vector<NamedText>& headers);

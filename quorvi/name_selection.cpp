@@ -59,13 +59,13 @@ const HeaderBlock* nearMatch(const std::string& name, const ConvertedHeader& hea
     return best;
 }
 
-// A GL_VERSION_M_N block's version as M * 1000 + N, or -1 for other names.
-long blockVersion(const std::string& name)
+// A version block's version (GL_VERSION_M_N or GL_ES_VERSION_M_N, as start
+// says) as M * 1000 + N, or -1 for other names.
+long blockVersion(const std::string& name, std::string_view start)
 {
-    constexpr std::string_view kStart = "GL_VERSION_";
-    if (!startsWith(name, kStart))
+    if (start.empty() || !startsWith(name, start))
         return -1;
-    const char* text = name.c_str() + kStart.size();
+    const char* text = name.c_str() + start.size();
     char* end = nullptr;
     long major = std::strtol(text, &end, 10);
     if (end == text || *end != '_' || !std::isdigit(static_cast<unsigned char>(end[1])))
@@ -93,27 +93,46 @@ std::optional<std::string> malformed(const std::string& name)
     return std::nullopt;
 }
 
-void addVersionBlocks(const std::string& version, const ConvertedHeader& header, const std::string& headerName,
-                      Selection& selection)
+void addVersionBlocks(const std::string& version, const ConvertedHeader& header, const Variant& variant,
+                      const std::string& headerName, Selection& selection)
 {
-    std::string block = "GL_VERSION_" + version;
+    const std::string option = std::string(variant.versionOption) + " " + version;
+    if (variant.isKnownVersion && !variant.isKnownVersion(version)) {
+        selection.errors.push_back(option + ": the versions are " + std::string(variant.knownVersions));
+        return;
+    }
+    const std::string_view prefix = variant.versionBlockPrefix;
+    std::string block = std::string(prefix) + version;
     std::replace(block.begin(), block.end(), '.', '_');
     if (!header.find(block)) {
         std::string newest;
         for (const HeaderBlock& candidate : header.blocks) {
-            if (blockVersion(candidate.name) > blockVersion(newest.empty() ? "" : newest))
+            if (blockVersion(candidate.name, prefix) > blockVersion(newest, prefix))
                 newest = candidate.name;
         }
-        selection.errors.push_back("--gl-version " + version + ": " + headerName + " has no block " + block +
-                                   (newest.empty() ? "" : " (its newest is " + newest + ")"));
+        selection.errors.push_back(option + ": " + headerName + " has no block " + block +
+                                   (newest.empty() ? "" : " (its newest is " + newest + ")") +
+                                   (variant.headerOfVersion ? "; " + variant.headerOfVersion(version) + " has it" : ""));
         return;
     }
     const long last = requestedVersion(version);
     for (const HeaderBlock& candidate : header.blocks) {
-        long v = blockVersion(candidate.name);
-        if (v >= 1002 && v <= last)
+        long v = blockVersion(candidate.name, prefix);
+        if (v >= variant.firstVersion && v <= last)
             selection.names.push_back(candidate.name);
     }
+}
+
+// A version block of GL given to quorvi gles, or of GL ES to quorvi gl: the
+// header's own block of that version, if it has one, and the command for it.
+std::string siblingVersionHint(const std::string& name, const ConvertedHeader& header, const Variant& variant)
+{
+    const Variant& sibling = &variant == &kEsVariant ? kGlVariant : kEsVariant;
+    if (variant.versionBlockPrefix.empty() || !startsWith(name, sibling.versionBlockPrefix))
+        return "";
+    const std::string own = std::string(variant.versionBlockPrefix) + name.substr(sibling.versionBlockPrefix.size());
+    return "; " + std::string(sibling.versionBlockPrefix) + "M_N blocks are for quorvi " +
+           std::string(sibling.command) + (header.find(own) ? "; the header has " + own : "");
 }
 
 std::string emptyBlockWarning(const std::string& name, const Variant& variant, const std::string& headerName)
@@ -131,6 +150,8 @@ std::string unknownNameHint(const std::string& name, const ConvertedHeader& head
 {
     if (startsWith(name, variant.otherPrefix))
         return "; " + std::string(variant.otherPrefix) + " names are for quorvi " + std::string(variant.otherCommand);
+    if (std::string hint = siblingVersionHint(name, header, variant); !hint.empty())
+        return hint;
     const bool prefixed = startsWith(name, variant.blockPrefix);
     if (!prefixed && header.find(std::string(variant.blockPrefix) + name))
         return "; the header has " + std::string(variant.blockPrefix) + name;
@@ -139,7 +160,7 @@ std::string unknownNameHint(const std::string& name, const ConvertedHeader& head
         return "; did you mean " + near->name + "?";
     if (!prefixed)
         return "; block names start with " + std::string(variant.blockPrefix);
-    return "";
+    return std::string(variant.unmatchedNameHint);
 }
 
 Selection selectBlocks(const Wanted& wanted, const ConvertedHeader& header, const Variant& variant,
@@ -164,12 +185,12 @@ Selection selectBlocks(const Wanted& wanted, const ConvertedHeader& header, cons
             unknown.push_back(name);
             continue;
         }
-        if (block->entryPoints == 0 && blockVersion(name) < 0)
+        if (block->entryPoints == 0 && blockVersion(name, variant.versionBlockPrefix) < 0)
             selection.warnings.push_back(emptyBlockWarning(name, variant, headerName));
         selection.names.push_back(name);
     }
-    if (wanted.glVersion)
-        addVersionBlocks(*wanted.glVersion, header, headerName, selection);
+    if (wanted.version)
+        addVersionBlocks(*wanted.version, header, variant, headerName, selection);
     // Only unknown names wanted: the loader is empty, not every block.
     if (selection.names.empty() && !unknown.empty())
         selection.names = unknown;

@@ -10,7 +10,7 @@
 // What the user wants of a header.
 struct Wanted {
     std::vector<std::string> names;        // -e and --extensions-file, in order
-    std::optional<std::string> glVersion;  // "M.N"
+    std::optional<std::string> version;    // "M.N": --gl-version or --gles-version
     bool warnUnknown = false;
 };
 
@@ -24,10 +24,12 @@ struct Selection {
 
 // Checks the wanted names and the version against the header's blocks (named
 // headerName in messages) and adds the version's blocks, as the CMake
-// functions' VERSION keyword does: GL_VERSION_1_2 up to GL_VERSION_M_N.
+// functions' VERSION keyword does: GL_VERSION_1_2 up to GL_VERSION_M_N, or
+// GL_ES_VERSION_2_0 up to GL_ES_VERSION_M_N.
 Selection selectBlocks(const Wanted& wanted, const ConvertedHeader& header, const Variant& variant,
                        const std::string& headerName);
 
 // Why name names no block, and the likely way out: "; the header has GL_X",
-// a near match in another case or spelling, the other command's prefix.
+// a near match in another case or spelling, the other command's prefix, the
+// version block of GL for GL ES and the reverse.
 std::string unknownNameHint(const std::string& name, const ConvertedHeader& header, const Variant& variant);

@@ -57,7 +57,7 @@ bool writeStandardOutput(const std::string& text)
 bool readWanted(const Request& request, Wanted& wanted)
 {
     wanted.names = request.names;
-    wanted.glVersion = request.glVersion;
+    wanted.version = request.version;
     wanted.warnUnknown = request.warnUnknown;
     if (!request.extensionsFile)
         return true;
@@ -142,21 +142,54 @@ int writeLoader(const Request& request, const Variant& variant, const ConvertedH
     return ok ? kDone : kCannotWrite;
 }
 
-int listHeader(const Request& request)
+// Every header, read whole, with its name.
+bool readHeaders(const Request& request, std::vector<WholeText>& texts, std::vector<NamedText>& headers)
 {
-    WholeText text;
-    if (!readText(request.header, text))
+    texts.resize(request.headers.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (!readText(request.headers[i], texts[i]))
+            return false;
+        headers.push_back({request.headers[i], texts[i].view()});
+    }
+    return true;
+}
+
+int listHeaders(const Request& request)
+{
+    std::vector<WholeText> texts;
+    std::vector<NamedText> headers;
+    if (!readHeaders(request, texts, headers))
         return kCannotRead;
-    ConvertedHeader header = listBlocks(text.view());
+    ConvertedHeader header = listBlocks(headers);
     bool written = writeStandardOutput(header.listing);
     for (const std::string& warning : header.warnings)
         warn(warning);
     return written ? kDone : kCannotWrite;
 }
 
+const Variant& variantOf(Command command)
+{
+    if (command == Command::Gl)
+        return kGlVariant;
+    return command == Command::Wgl ? kWglVariant : kEsVariant;
+}
+
+// The command line that lists the headers' blocks, for messages.
+std::string listCommand(const Request& request)
+{
+    std::string command = "quorvi list";
+    for (const std::string& header : request.headers)
+        command += " " + header;
+    return command;
+}
+
 int makeLoader(const Request& request)
 {
-    const Variant& variant = request.command == Command::Gl ? kGlVariant : kWglVariant;
+    const Variant& variant = variantOf(request.command);
+    if (request.probe && variant.probe.profile == nullptr) {
+        report("--probe: quorvi " + std::string(variant.command) + " has no probe companion yet");
+        return kUsage;
+    }
     NameSet skip;
     for (const std::string& path : request.skipFiles) {
         WholeText text;
@@ -165,23 +198,23 @@ int makeLoader(const Request& request)
         NameSet declared = functionsDeclaredIn(text.view());
         skip.insert(declared.begin(), declared.end());
     }
-    WholeText text;
+    std::vector<WholeText> texts;
+    std::vector<NamedText> headers;
     Wanted wanted;
-    if (!readText(request.header, text) || !readWanted(request, wanted))
+    if (!readHeaders(request, texts, headers) || !readWanted(request, wanted))
         return kCannotRead;
 
-    ConvertedHeader header = convertForGeneration(text.view(), skip);
-    if (std::optional<std::string> reason =
-            unusableHeaderReason(text.view(), header, variant, request.header, !skip.empty())) {
+    ConvertedHeader header = convertForGeneration(headers, skip);
+    if (std::optional<std::string> reason = unusableHeaderReason(headers, header, variant, !skip.empty())) {
         report(*reason);
         return kDoesNotFit;
     }
-    Selection selection = selectBlocks(wanted, header, variant, request.header);
+    Selection selection = selectBlocks(wanted, header, variant, headerNames(headers));
     if (!selection.errors.empty()) {
         for (const std::string& error : selection.errors)
             report(error);
         if (selection.unknownNames)
-            report("nothing written; 'quorvi list " + request.header +
+            report("nothing written; '" + listCommand(request) +
                    "' prints the block names, --warn-unknown makes unknown names a warning");
         return kDoesNotFit;
     }
@@ -211,7 +244,7 @@ int runQuorvi(const std::vector<std::string>& arguments)
     case Command::Version:
         return writeStandardOutput(std::string("quorvi ") + QUORVI_VERSION + "\n") ? kDone : kCannotWrite;
     case Command::List:
-        return listHeader(*request);
+        return listHeaders(*request);
     default:
         return makeLoader(*request);
     }

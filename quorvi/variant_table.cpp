@@ -1,7 +1,10 @@
 #include "variant_table.h"
 
+#include "es_header_frame.h"
+#include "es_profile.h"
 #include "gl_probe_profile.h"
 #include "gl_profile.h"
+#include "quorvigen-es_scanner.h"
 #include "quorvigen-probe_scanner.h"
 #include "quorvigen_scanner.h"
 #include "saldringen-probe_scanner.h"
@@ -9,14 +12,60 @@
 #include "wgl_probe_profile.h"
 #include "wgl_profile.h"
 
+namespace {
+
+std::string esVersionBlock(std::string_view version)
+{
+    std::string block = "GL_ES_VERSION_" + std::string(version);
+    for (char& c : block)
+        c = c == '.' ? '_' : c;
+    return block;
+}
+
+// The versions that quorvigen-es frames a loader for.
+bool isEsVersion(std::string_view version)
+{
+    return esVersionOfBlock(esVersionBlock(version)) >= 0;
+}
+
+// Where Khronos puts each GL ES version's core header.
+std::string esCoreHeader(std::string_view version)
+{
+    if (version == "2.0")
+        return "GLES2/gl2.h";
+    return "GLES3/gl3" + std::string(version.substr(2) == "0" ? "" : version.substr(2)) + ".h";
+}
+
+}  // namespace
+
 const Variant kGlVariant = {
-    "gl", "GL_", "wgl", "WGL_", "glext.h",
+    "gl", &kGlDialect, "GL_", "wgl", "WGL_", "an extension header such as glext.h",
+    "--gl-version", "GL_VERSION_", 1002, "", nullptr, nullptr,
+    "",
     {&glProfile, quorvigen_scanner::scanHeader, quorvigen_scanner::resetScanner},
     {&glProbeProfile, quorvigen_probe_scanner::scanHeader, quorvigen_probe_scanner::resetScanner},
 };
 
 const Variant kWglVariant = {
-    "wgl", "WGL_", "gl", "GL_", "wglext.h",
+    "wgl", &kWglDialect, "WGL_", "gl", "GL_", "an extension header such as wglext.h",
+    "", "", 0, "", nullptr, nullptr,
+    "",
     {&wglProfile, saldringen_scanner::scanHeader, saldringen_scanner::resetScanner},
     {&wglProbeProfile, saldringen_probe_scanner::scanHeader, saldringen_probe_scanner::resetScanner},
 };
+
+const Variant kEsVariant = {
+    "gles", &kEsDialect, "GL_", "wgl", "WGL_",
+    "the OpenGL ES headers, such as GLES3/gl3.h with GLES2/gl2ext.h",
+    "--gles-version", "GL_ES_VERSION_", 2000, "2.0, 3.0, 3.1 or 3.2", isEsVersion, esCoreHeader,
+    "; not in these OpenGL ES headers: a desktop OpenGL extension is for quorvi gl",
+    {&esProfile, quorvigen_es_scanner::scanHeader, quorvigen_es_scanner::resetScanner},
+    {nullptr, nullptr, nullptr},
+};
+
+const Variant& variantReading(const Dialect& dialect)
+{
+    if (&dialect == &kWglDialect)
+        return kWglVariant;
+    return &dialect == &kEsDialect ? kEsVariant : kGlVariant;
+}

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
+#include "dialect.h"
 #include "variant_profile.h"
 
 // A generator as quorvi runs it in process: its profile and its scanner.
@@ -11,16 +13,37 @@ struct GeneratorEntry {
     void (*resetScanner)();
 };
 
-// One of quorvi's commands that write a loader: gl or wgl.
+// One of quorvi's commands that write a loader: gl, wgl or gles.
 struct Variant {
     std::string_view command;       // "gl"
+    const Dialect* dialect;         // of the headers it reads
     std::string_view blockPrefix;   // "GL_"
-    std::string_view otherCommand;  // "wgl"
+    std::string_view otherCommand;  // "wgl": the command of the other block prefix
     std::string_view otherPrefix;   // "WGL_"
-    std::string_view exampleHeader; // "glext.h", for messages
+    std::string_view readsWhat;     // "an extension header such as glext.h", for messages
+
+    // The version option and the blocks it wants, from the first version
+    // block (M * 1000 + N) up to the one asked for; no option for wgl.
+    std::string_view versionOption;       // "--gl-version"
+    std::string_view versionBlockPrefix;  // "GL_VERSION_"
+    long firstVersion;                    // 1002
+    // The versions there are, when not every M.N from the first on, and the
+    // header that has a version's block, for the message of a version the
+    // headers lack; null for gl.
+    std::string_view knownVersions;             // "2.0, 3.0, 3.1 or 3.2"
+    bool (*isKnownVersion)(std::string_view);   // of "M.N"
+    std::string (*headerOfVersion)(std::string_view);
+
+    // The way out for a prefixed name that nothing in the headers comes near;
+    // "" when there is none to tell.
+    std::string_view unmatchedNameHint;
     GeneratorEntry loader;
     GeneratorEntry probe;
 };
 
 extern const Variant kGlVariant;
 extern const Variant kWglVariant;
+extern const Variant kEsVariant;
+
+// The command that reads headers of dialect.
+const Variant& variantReading(const Dialect& dialect);

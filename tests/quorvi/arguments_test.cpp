@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "arguments.h"
+#include "program_run.h"
 
 namespace {
 
@@ -16,14 +19,31 @@ TEST(Arguments, EveryOptionOfGl)
                                   problem);
     ASSERT_TRUE(request) << problem;
     EXPECT_EQ(request->command, Command::Gl);
-    EXPECT_EQ(request->header, "glext.h");
+    EXPECT_EQ(request->headers, std::vector<std::string>{"glext.h"});
     EXPECT_EQ(request->outputDir, "out");
-    EXPECT_EQ(request->glVersion, "3.3");
+    EXPECT_EQ(request->version, "3.3");
     EXPECT_EQ(request->names, (std::vector<std::string>{"GL_A", "GL_B", "GL_C"}));
     EXPECT_EQ(request->extensionsFile, "names.txt");
     EXPECT_EQ(request->skipFiles, (std::vector<std::string>{"gl.h", "more.h"}));
     EXPECT_TRUE(request->probe);
     EXPECT_TRUE(request->warnUnknown);
+}
+
+TEST(Arguments, GlesTakesItsHeadersInOrderAndItsVersionAsGiven)
+{
+    std::string problem;
+    auto request = parseArguments({"gles", "gl32.h", "-e", "GL_OES_mapbuffer", "gl2ext.h", "--gles-version", "3.3",
+                                   "--probe"},
+                                  problem);
+    ASSERT_TRUE(request) << problem;
+    EXPECT_EQ(request->command, Command::Gles);
+    EXPECT_EQ(request->headers, (std::vector<std::string>{"gl32.h", "gl2ext.h"}));
+    EXPECT_EQ(request->version, "3.3");  // a version there is not is quorvi's status 3, not a usage error
+    EXPECT_EQ(request->names, std::vector<std::string>{"GL_OES_mapbuffer"});
+    EXPECT_TRUE(request->probe);
+    auto list = parseArguments({"list", "gl3.h", "gl2ext.h"}, problem);
+    ASSERT_TRUE(list) << problem;
+    EXPECT_EQ(list->headers, (std::vector<std::string>{"gl3.h", "gl2ext.h"}));
 }
 
 TEST(Arguments, UsageErrorsSayWhatIsWrong)
@@ -37,6 +57,13 @@ TEST(Arguments, UsageErrorsSayWhatIsWrong)
         {{"glx", "h"}, "unknown command glx"},
         {{"gl"}, "gl needs a HEADER"},
         {{"gl", "a.h", "b.h"}, "unexpected argument b.h"},
+        {{"wgl", "a.h", "b.h"}, "unexpected argument b.h"},
+        {{"gles"}, "gles needs a HEADER"},
+        {{"gles", "a.h", ""}, "gles needs a HEADER"},
+        {{"gles", "a.h", "--gl-version", "3.0"}, "--gl-version is for quorvi gl; quorvi gles takes --gles-version"},
+        {{"gl", "a.h", "--gles-version", "3.0"}, "--gles-version is for quorvi gles"},
+        {{"gles", "a.h", "--gles-version"}, "--gles-version needs a value"},
+        {{"gles", "a.h", "--skip-declared-in", "gl.h"}, "--skip-declared-in is for quorvi gl and wgl"},
         {{"gl", "a.h", "-e"}, "-e needs a value"},
         {{"gl", "a.h", "-e", ","}, "-e needs a name"},
         {{"gl", "a.h", "--gl-version", "3"}, "--gl-version must be M.N, 1.2 or later (got '3')"},
@@ -60,17 +87,38 @@ TEST(Arguments, AHeaderAfterDoubleDashMayStartWithADash)
     std::string problem;
     auto request = parseArguments({"wgl", "--", "-odd.h"}, problem);
     ASSERT_TRUE(request) << problem;
-    EXPECT_EQ(request->header, "-odd.h");
+    EXPECT_EQ(request->headers, std::vector<std::string>{"-odd.h"});
     EXPECT_EQ(request->outputDir, ".");
 }
 
 TEST(Arguments, HelpNamesEveryOptionAndStatus)
 {
-    for (const char* word : {"-o DIR", "--gl-version M.N", "-e NAME", "--extensions-file FILE",
-                             "--skip-declared-in FILE", "--probe", "--warn-unknown", "list HEADER", "--help",
-                             "--version", "0 done", "1 cannot write", "2 cannot read", "3 a wanted name", "64 bad usage",
+    for (const char* word : {"-o DIR", "--gl-version M.N", "--gles-version M.N", "2.0, 3.0, 3.1, 3.2", "-e NAME", "--extensions-file FILE",
+                             "--skip-declared-in FILE", "--probe", "--warn-unknown", "list HEADER...", "--help",
+                             "--version", "quorvi_es.h, quorvi_es.c", "quorvi_es_probe.h", "0 done", "1 cannot write", "2 cannot read", "3 a wanted name", "64 bad usage",
                              "pkg-config --cflags sdl2", "(pkg-config --variable=includedir sdl3)/SDL3"})
         EXPECT_NE(std::string(kQuorviHelp).find(word), std::string::npos) << word;
+}
+
+// The manual page's synopsis and the usage text offer the same commands and
+// options: each word of the one is in the other.
+TEST(Arguments, TheManualPageHasTheUsageTextsCommandsAndOptions)
+{
+    std::string page = readFile(QUORVI_MAN_PAGE);
+    for (std::size_t at = page.find("\\-"); at != std::string::npos; at = page.find("\\-", at))
+        page.replace(at, 2, "-");
+    const std::size_t begin = page.find(".SH SYNOPSIS");
+    ASSERT_NE(begin, std::string::npos);
+    const std::string synopsis = page.substr(begin, page.find(".SH DESCRIPTION") - begin);
+    const std::regex command("quorvi (gl|wgl|gles|list)\\b|-[-a-z]+");
+    std::set<std::string> inUsage, inPage;
+    const std::string usage = kQuorviUsage;
+    for (std::sregex_iterator it(usage.begin(), usage.end(), command), end; it != end; ++it)
+        inUsage.insert(it->str());
+    const std::regex pageCommand("\\.B quorvi (gl|wgl|gles|list)\\b|-[-a-z]+");
+    for (std::sregex_iterator it(synopsis.begin(), synopsis.end(), pageCommand), end; it != end; ++it)
+        inPage.insert(it->str(1).empty() ? it->str() : "quorvi " + it->str(1));
+    EXPECT_EQ(inPage, inUsage);
 }
 
 }  // namespace

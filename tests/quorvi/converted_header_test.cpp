@@ -40,4 +40,21 @@ TEST(ConvertedHeader, BlocksOfTheClassicTextAreThoseOfTheListing)
     EXPECT_EQ(converted.blocks.size(), 2u);
 }
 
+// Several headers are one: a GL ES header then one whose prototypes tell
+// nothing is GL ES, each block counted once, each warning named by its header.
+TEST(ConvertedHeader, SeveralHeadersAreReadInOrderAsOne)
+{
+    const std::string es = "#ifndef GL_ES_VERSION_2_0\n#define GL_ES_VERSION_2_0 1\n#if GL_GLES_PROTOTYPES\n"
+                           "GL_APICALL void GL_APIENTRY glClear (GLbitfield mask);\n#endif\n"
+                           "typedef void (GL_APIENTRYP PFNGLCLEARPROC) (GLbitfield mask);\n#endif\n";
+    const std::string enumsOnly = "#ifndef GL_ES_VERSION_2_0\n#define GL_ES_VERSION_2_0 1\n#endif\n"
+                                  "#ifndef GL_OES_depth24\n#define GL_OES_depth24 1\n#endif\n";
+    ConvertedHeader header = convertForGeneration({{"core.h", es}, {"ext.h", enumsOnly}}, NameSet());
+    EXPECT_EQ(header.dialect, &kEsDialect);
+    EXPECT_TRUE(header.blocks == (std::vector<HeaderBlock>{{"GL_ES_VERSION_2_0", 1}, {"GL_OES_depth24", 0}}));
+    EXPECT_EQ(header.warnings,
+              std::vector<std::string>{"ext.h: GL_ES_VERSION_2_0 left out: an earlier header has this block"});
+    EXPECT_TRUE(listBlocks({{"core.h", es}, {"ext.h", enumsOnly}}).blocks == header.blocks);
+}
+
 }  // namespace

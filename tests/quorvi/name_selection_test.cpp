@@ -41,6 +41,71 @@ TEST(NameSelection, UnknownNamesGetTheirWayOut)
     EXPECT_EQ(unknownNameHint("GL_EXT_swap_control", wgl, kWglVariant), "; GL_ names are for quorvi gl");
 }
 
+ConvertedHeader esHeader()
+{
+    ConvertedHeader header;
+    header.dialect = &kEsDialect;
+    header.blocks = {{"GL_ES_VERSION_2_0", 142}, {"GL_ES_VERSION_3_0", 104}, {"GL_OES_mapbuffer", 3},
+                     {"GL_ES_VERSION_3_1", 68}, {"GL_OES_depth24", 0}};
+    return header;
+}
+
+// GL ES and desktop GL share the block prefix: a name of the one given to the
+// other's command is pointed there.
+TEST(NameSelection, GlAndGlesNamesPointToEachOthersCommand)
+{
+    struct Case {
+        const Variant& variant;
+        std::string name;
+        std::string hint;
+    };
+    const Case cases[] = {
+        {kEsVariant, "GL_VERSION_3_0", "; GL_VERSION_M_N blocks are for quorvi gl; the header has GL_ES_VERSION_3_0"},
+        {kEsVariant, "GL_VERSION_4_6", "; GL_VERSION_M_N blocks are for quorvi gl"},
+        {kEsVariant, "GL_ARB_debug_output", "; not in these OpenGL ES headers: a desktop OpenGL extension is for quorvi gl"},
+        {kEsVariant, "OES_mapbuffer", "; the header has GL_OES_mapbuffer"},
+        {kEsVariant, "GL_OES_mapbufer", "; did you mean GL_OES_mapbuffer?"},
+        {kEsVariant, "nothing_like_it_at_all", "; block names start with GL_"},
+        {kEsVariant, "WGL_EXT_swap_control", "; WGL_ names are for quorvi wgl"},
+        {kGlVariant, "GL_ES_VERSION_3_3", "; GL_ES_VERSION_M_N blocks are for quorvi gles; the header has GL_VERSION_3_3"},
+        {kGlVariant, "GL_ES_VERSION_2_0", "; GL_ES_VERSION_M_N blocks are for quorvi gles"},
+        {kWglVariant, "GL_ES_VERSION_2_0", "; GL_ names are for quorvi gl"},
+    };
+    for (const Case& c : cases) {
+        const ConvertedHeader header = &c.variant == &kEsVariant ? esHeader() : glHeader();
+        EXPECT_EQ(unknownNameHint(c.name, header, c.variant), c.hint) << c.variant.command << " " << c.name;
+    }
+}
+
+TEST(NameSelection, GlesVersionAddsItsBlocksFromTwoPointZero)
+{
+    EXPECT_EQ(selectBlocks({{"GL_OES_mapbuffer"}, "3.0", false}, esHeader(), kEsVariant, "h.h").names,
+              (Names{"GL_OES_mapbuffer", "GL_ES_VERSION_2_0", "GL_ES_VERSION_3_0"}));
+    EXPECT_EQ(selectBlocks({{}, "2.0", false}, esHeader(), kEsVariant, "h.h").names, Names{"GL_ES_VERSION_2_0"});
+    struct Case {
+        std::string version;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"3.2", "--gles-version 3.2: h.h has no block GL_ES_VERSION_3_2 (its newest is GL_ES_VERSION_3_1); "
+                "GLES3/gl32.h has it"},
+        {"3.3", "--gles-version 3.3: the versions are 2.0, 3.0, 3.1 or 3.2"},
+        {"1.1", "--gles-version 1.1: the versions are 2.0, 3.0, 3.1 or 3.2"},
+        {"3", "--gles-version 3: the versions are 2.0, 3.0, 3.1 or 3.2"},
+        {"3.0.1", "--gles-version 3.0.1: the versions are 2.0, 3.0, 3.1 or 3.2"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(selectBlocks({{}, c.version, false}, esHeader(), kEsVariant, "h.h").errors, Names{c.error});
+    ConvertedHeader twoOnly;
+    twoOnly.blocks = {{"GL_ES_VERSION_2_0", 142}};
+    EXPECT_EQ(selectBlocks({{}, "3.0", false}, twoOnly, kEsVariant, "gl2.h").errors,
+              Names{"--gles-version 3.0: gl2.h has no block GL_ES_VERSION_3_0 (its newest is GL_ES_VERSION_2_0); "
+                    "GLES3/gl3.h has it"});
+    // An empty block of GL ES is no promoted extension.
+    EXPECT_EQ(selectBlocks({{"GL_OES_depth24"}, std::nullopt, false}, esHeader(), kEsVariant, "h.h").warnings,
+              Names{"GL_OES_depth24 holds no entry point in h.h: the loader gets nothing from it"});
+}
+
 TEST(NameSelection, AnUnknownNameIsAnErrorOrWithWarnUnknownAWarning)
 {
     Wanted wanted{{"GL_ARB_debug_output", "GL_NONE_such"}, std::nullopt, false};

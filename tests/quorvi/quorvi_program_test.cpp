@@ -1,5 +1,6 @@
 // The built quorvi end to end: its files against those of the pipe
-// quorvi-classic | quorvigen (or saldringen, and the probe generators), and
+// quorvi-classic | quorvigen (or saldringen, quorvigen-es, and the probe
+// generators), and
 // each mistake refused with its message and status, the output folder's files
 // untouched, time stamps included.
 #include <gtest/gtest.h>
@@ -20,6 +21,21 @@ namespace {
 
 const std::string kGlext = "/usr/include/GL/glext.h";
 const std::string kGl = "/usr/include/GL/gl.h";
+const std::string kGles2 = "/usr/include/GLES2/gl2.h";
+const std::string kGles3 = "/usr/include/GLES3/gl3.h";
+const std::string kGles32 = "/usr/include/GLES3/gl32.h";
+const std::string kGles2ext = "/usr/include/GLES2/gl2ext.h";
+
+bool haveEsHeaders()
+{
+    for (const std::string& path : {kGles2, kGles3, kGles32, kGles2ext}) {
+        if (!fs::is_regular_file(path)) {
+            std::cout << "skipped the GL ES cases: " << path << " is missing (install libgles-dev)\n";
+            return false;
+        }
+    }
+    return true;
+}
 
 ShellRun quorvi(const std::string& dir, const std::string& arguments)
 {
@@ -34,13 +50,21 @@ std::optional<std::string> headerPath(const std::string& name)
     return fs::is_regular_file(path) ? std::optional<std::string>(path) : std::nullopt;
 }
 
+// The generator that quorvi's command runs.
+std::string generatorOf(const std::string& command)
+{
+    if (command == "wgl")
+        return SALDRINGEN;
+    return command == "gles" ? QUORVIGEN_ES : QUORVIGEN;
+}
+
 // What the pipe writes in a folder of its own: the generators' files by name.
-std::map<std::string, std::string> pipeFiles(bool wgl, const std::string& classicArguments,
+std::map<std::string, std::string> pipeFiles(const std::string& quorviCommand, const std::string& classicArguments,
                                              const std::string& wantedList, bool probe)
 {
     const std::string dir = makeScratchDirectory();
     writeFile(dir + "/extspec.txt", wantedList);
-    const std::string generator = wgl ? SALDRINGEN : QUORVIGEN;
+    const std::string generator = generatorOf(quorviCommand);
     std::string command = "'" + std::string(QUORVI_CLASSIC) + "' " + classicArguments + " -o classic.h && {} < classic.h";
     if (probe)
         command += " && '" + generator + "-probe' < classic.h";
@@ -66,40 +90,53 @@ std::map<std::string, std::string> filesIn(const std::string& dir)
 TEST(QuorviProgram, WritesWhatThePipeWrites)
 {
     struct Case {
-        bool wgl;
-        std::string header;
-        std::string options;          // quorvi's, after the header
-        std::string classicOptions;   // quorvi-classic's, before the header
+        std::string command;
+        std::vector<std::string> headers;
+        std::string options;          // quorvi's, after the headers
+        std::string classicOptions;   // quorvi-classic's, before the headers
         std::string wantedList;       // extspec.txt for the pipe
         bool probe;
     };
-    const Case cases[] = {
-        {false, "glext-v34.h", "", "", "", false},  // classic layout, every block
-        {false, "glext-modern.h", "-e GL_ARB_debug_output,GL_KHR_debug --probe", "",
+    std::vector<Case> cases = {
+        {"gl", {"glext-v34.h"}, "", "", "", false},  // classic layout, every block
+        {"gl", {"glext-modern.h"}, "-e GL_ARB_debug_output,GL_KHR_debug --probe", "",
          "GL_ARB_debug_output\nGL_KHR_debug\n", true},
-        {false, "glext-modern.h", "--gl-version 2.1 -e GL_ARB_debug_output", "",
+        {"gl", {"glext-modern.h"}, "--gl-version 2.1 -e GL_ARB_debug_output", "",
          "GL_ARB_debug_output\nGL_VERSION_1_2\nGL_VERSION_1_3\nGL_VERSION_1_4\nGL_VERSION_1_5\nGL_VERSION_2_0\n"
          "GL_VERSION_2_1\n", false},
-        {false, kGlext, "--skip-declared-in " + kGl + " --probe", "--skip-declared-in " + kGl, "", true},
-        {false, kGlext, "--skip-declared-in " + kGl + " --gl-version 3.3", "--skip-declared-in " + kGl,
+        {"gl", {kGlext}, "--skip-declared-in " + kGl + " --probe", "--skip-declared-in " + kGl, "", true},
+        {"gl", {kGlext}, "--skip-declared-in " + kGl + " --gl-version 3.3", "--skip-declared-in " + kGl,
          "GL_VERSION_1_2\nGL_VERSION_1_3\nGL_VERSION_1_4\nGL_VERSION_1_5\nGL_VERSION_2_0\nGL_VERSION_2_1\n"
          "GL_VERSION_3_0\nGL_VERSION_3_1\nGL_VERSION_3_2\nGL_VERSION_3_3\n", false},
-        {true, "wglext-v17.h", "", "", "", false},  // classic layout
-        {true, "wglext-modern.h", "-e WGL_EXT_swap_control -e WGL_ARB_pixel_format --probe", "",
+        {"wgl", {"wglext-v17.h"}, "", "", "", false},  // classic layout
+        {"wgl", {"wglext-modern.h"}, "-e WGL_EXT_swap_control -e WGL_ARB_pixel_format --probe", "",
          "WGL_EXT_swap_control\nWGL_ARB_pixel_format\n", true},
     };
+    if (haveEsHeaders()) {
+        // Every block of two headers; a version and an extension; GL ES 2.0 alone.
+        cases.push_back({"gles", {kGles32, kGles2ext}, "", "", "", false});
+        cases.push_back({"gles", {kGles3, kGles2ext}, "--gles-version 3.0 -e GL_OES_mapbuffer", "",
+                         "GL_OES_mapbuffer\nGL_ES_VERSION_2_0\nGL_ES_VERSION_3_0\n", false});
+        cases.push_back({"gles", {kGles2}, "--gles-version 2.0", "", "GL_ES_VERSION_2_0\n", false});
+    }
     for (const Case& c : cases) {
-        std::optional<std::string> header = headerPath(c.header);
-        if (!header) {
-            std::cout << "skipped " << c.header << ": not on this machine\n";
-            continue;
+        std::string headers;
+        for (const std::string& name : c.headers) {
+            std::optional<std::string> header = headerPath(name);
+            if (!header) {
+                std::cout << "skipped " << name << ": not on this machine\n";
+                headers.clear();
+                break;
+            }
+            headers += " '" + *header + "'";
         }
-        SCOPED_TRACE(c.header + " " + c.options);
+        if (headers.empty())
+            continue;
+        SCOPED_TRACE(c.command + headers + " " + c.options);
         const std::string dir = makeScratchDirectory();
-        ShellRun run = quorvi(dir, std::string(c.wgl ? "wgl " : "gl ") + "'" + *header + "' -o out " + c.options);
+        ShellRun run = quorvi(dir, c.command + headers + " -o out " + c.options);
         ASSERT_EQ(run.status, 0) << run.err;
-        std::map<std::string, std::string> expected =
-            pipeFiles(c.wgl, c.classicOptions + " '" + *header + "'", c.wantedList, c.probe);
+        std::map<std::string, std::string> expected = pipeFiles(c.command, c.classicOptions + headers, c.wantedList, c.probe);
         std::map<std::string, std::string> actual = filesIn(dir + "/out");
         ASSERT_EQ(actual.size(), expected.size());
         for (const auto& [name, text] : expected)
@@ -166,9 +203,40 @@ TEST(QuorviProgram, AMistakeWritesNothingAndSaysWhy)
     };
     if (wglHeader)
         cases.push_back({"gl '" + *wglHeader + "' -o out", 3, "which quorvi wgl reads"});
-    for (const char* foreign : {"/usr/include/GLES2/gl2ext.h", "/usr/include/EGL/eglext.h", "/usr/include/GL/glxext.h"}) {
+    for (const char* foreign : {"/usr/include/EGL/eglext.h", "/usr/include/GL/glxext.h"}) {
         if (fs::is_regular_file(foreign))
             cases.push_back({std::string("gl ") + foreign + " -o out", 3, "it looks like a"});
+    }
+    if (haveEsHeaders()) {
+        const std::string es = kGles3 + " " + kGles2ext;  // the headers of the messages
+        const std::vector<Case> esCases = {
+            {"gles " + kGlext + " -o out", 3,
+             kGlext + " gives quorvi gles no entry point: it is a GL header (its prototypes are GLAPI ones), "
+                      "which quorvi gl reads"},
+            {"gles " + es + " H -o out", 3, "H gives quorvi gles no entry point: it is a GL header"},
+            {"gl " + kGles2ext + " -o out", 3,
+             kGles2ext + " gives quorvi gl no entry point: it is a GL ES header (its prototypes are GL_APICALL "
+                         "ones), which quorvi gles reads"},
+            {"gles " + kGles3 + " /no/gl2ext.h -o out", 2, "quorvi: cannot read /no/gl2ext.h: "},
+            {"gles " + es + " -o out --gles-version 3.2", 3,
+             "--gles-version 3.2: " + kGles3 + ", " + kGles2ext +
+                 " has no block GL_ES_VERSION_3_2 (its newest is GL_ES_VERSION_3_0); GLES3/gl32.h has it"},
+            {"gles " + es + " -o out --gles-version 3.3", 3, "--gles-version 3.3: the versions are 2.0, 3.0, 3.1 or 3.2"},
+            {"gles " + es + " -o out --gles-version 3", 3, "--gles-version 3: the versions are"},
+            {"gles " + es + " -o out -e GL_VERSION_3_0", 3,
+             "; GL_VERSION_M_N blocks are for quorvi gl; the header has GL_ES_VERSION_3_0"},
+            {"gles " + es + " -o out -e GL_ARB_debug_output", 3,
+             "'GL_ARB_debug_output' names no block of " + kGles3 + ", " + kGles2ext +
+                 "; not in these OpenGL ES headers: a desktop OpenGL extension is for quorvi gl\n"
+                 "quorvi: nothing written; 'quorvi list " + es + "' prints the block names"},
+            {"gles " + es + " -o out -e OES_mapbuffer", 3, "; the header has GL_OES_mapbuffer"},
+            {"gles " + es + " -o out -e GL_OES_mapbufer", 3, "; did you mean GL_OES_mapbuffer?"},
+            {"gl H -o out -e GL_ES_VERSION_3_0", 3, "; GL_ES_VERSION_M_N blocks are for quorvi gles"},
+            {"gles " + es + " -o out --gl-version 3.0", 64, "--gl-version is for quorvi gl; quorvi gles takes --gles-version"},
+            {"gles " + es + " -o out --skip-declared-in " + kGl, 64, "--skip-declared-in is for quorvi gl and wgl"},
+            {"gl H -o out --gles-version 3.0", 64, "--gles-version is for quorvi gles"},
+        };
+        cases.insert(cases.end(), esCases.begin(), esCases.end());
     }
     for (Case c : cases) {
         for (std::string* text : {&c.arguments, &c.message}) {
@@ -222,17 +290,31 @@ TEST(QuorviProgram, WarningsLeaveTheStatusAtZero)
     EXPECT_EQ(run.err.find("quorvi: nothing written"), std::string::npos);
     EXPECT_TRUE(fs::is_regular_file(dir + "/made/in/here/quorvi.h"));
     EXPECT_EQ(filesIn(dir + "/made/in/here").size(), 2u) << "the work folder is gone";
+
+    // A later header's repeated block, named by its header.
+    if (!haveEsHeaders())
+        return;
+    ShellRun es = quorvi(dir, "gles " + kGles3 + " " + kGles2 + " -o es");
+    EXPECT_EQ(es.status, 0) << es.err;
+    EXPECT_NE(es.err.find("quorvi: warning: " + kGles2 + ": GL_ES_VERSION_2_0 left out: an earlier header has this block"),
+              std::string::npos)
+        << es.err;
+    EXPECT_EQ(filesIn(dir + "/es").size(), 2u);
 }
 
 TEST(QuorviProgram, ListPrintsWhatQuorviClassicListPrints)
 {
+    std::vector<std::string> cases;
     for (const char* name : {"glext-v34.h", "wglext-modern.h", "/usr/include/GL/glext.h"}) {
-        std::optional<std::string> header = headerPath(name);
-        if (!header)
-            continue;
-        ShellRun run = quorvi(makeScratchDirectory(), "list '" + *header + "'");
+        if (std::optional<std::string> header = headerPath(name))
+            cases.push_back("'" + *header + "'");
+    }
+    if (haveEsHeaders())
+        cases.push_back(kGles32 + " " + kGles2ext);  // two headers read as one
+    for (const std::string& headers : cases) {
+        ShellRun run = quorvi(makeScratchDirectory(), "list " + headers);
         EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_TRUE(sameText(run.out, classic("--list '" + *header + "'").out)) << name;
+        EXPECT_TRUE(sameText(run.out, classic("--list " + headers).out)) << headers;
     }
 }
 
