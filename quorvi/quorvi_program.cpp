@@ -186,10 +186,6 @@ std::string listCommand(const Request& request)
 int makeLoader(const Request& request)
 {
     const Variant& variant = variantOf(request.command);
-    if (request.probe && variant.probe.profile == nullptr) {
-        report("--probe: quorvi " + std::string(variant.command) + " has no probe companion yet");
-        return kUsage;
-    }
     NameSet skip;
     for (const std::string& path : request.skipFiles) {
         WholeText text;

@@ -1,9 +1,11 @@
 #include "variant_table.h"
 
 #include "es_header_frame.h"
+#include "es_probe_profile.h"
 #include "es_profile.h"
 #include "gl_probe_profile.h"
 #include "gl_profile.h"
+#include "quorvigen-es-probe_scanner.h"
 #include "quorvigen-es_scanner.h"
 #include "quorvigen-probe_scanner.h"
 #include "quorvigen_scanner.h"
@@ -60,7 +62,7 @@ const Variant kEsVariant = {
     "--gles-version", "GL_ES_VERSION_", 2000, "2.0, 3.0, 3.1 or 3.2", isEsVersion, esCoreHeader,
     "; not in these OpenGL ES headers: a desktop OpenGL extension is for quorvi gl",
     {&esProfile, quorvigen_es_scanner::scanHeader, quorvigen_es_scanner::resetScanner},
-    {nullptr, nullptr, nullptr},
+    {&esProbeProfile, quorvigen_es_probe_scanner::scanHeader, quorvigen_es_probe_scanner::resetScanner},
 };
 
 const Variant& variantReading(const Dialect& dialect)

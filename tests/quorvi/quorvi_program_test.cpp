@@ -115,8 +115,8 @@ TEST(QuorviProgram, WritesWhatThePipeWrites)
     if (haveEsHeaders()) {
         // Every block of two headers; a version and an extension; GL ES 2.0 alone.
         cases.push_back({"gles", {kGles32, kGles2ext}, "", "", "", false});
-        cases.push_back({"gles", {kGles3, kGles2ext}, "--gles-version 3.0 -e GL_OES_mapbuffer", "",
-                         "GL_OES_mapbuffer\nGL_ES_VERSION_2_0\nGL_ES_VERSION_3_0\n", false});
+        cases.push_back({"gles", {kGles3, kGles2ext}, "--gles-version 3.0 -e GL_OES_mapbuffer --probe", "",
+                         "GL_OES_mapbuffer\nGL_ES_VERSION_2_0\nGL_ES_VERSION_3_0\n", true});
         cases.push_back({"gles", {kGles2}, "--gles-version 2.0", "", "GL_ES_VERSION_2_0\n", false});
     }
     for (const Case& c : cases) {
