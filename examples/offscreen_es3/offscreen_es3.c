@@ -4,8 +4,9 @@
    and GL_ES_VERSION_3_0, and every entry point it calls is a pointer of that
    loader, bound by its stub on the first call.
 
-   With SDL2 and no display (SDL's offscreen video driver, Mesa through EGL)
-   it asks for an OpenGL ES 3.0 context and uses what 3.0 adds: the names of
+   With SDL2, or SDL 3 when the build defines WITH_SDL3, and no display
+   (SDL's offscreen video driver, Mesa through EGL) it asks for an OpenGL ES
+   3.0 context and uses what 3.0 adds: the names of
    the extensions one by one with glGetStringi, a buffer written and read
    back through glMapBufferRange, and a vertex array object drawn with
    glDrawArraysInstanced, each instance placed by gl_InstanceID and read back.
@@ -16,13 +17,27 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "SDL.h"
 #include "quorvi_es.h"
 
 #define SKIPPED 77
 #define SIZE 16
 #define CELL 4      /* each instance fills a CELL by CELL square ... */
 #define INSTANCES 3 /* ... on the diagonal, one of SIZE / CELL squares left clear */
+
+/* The few calls that SDL 3 changed. */
+#ifdef WITH_SDL3
+#include <SDL3/SDL.h>
+#define VIDEO_DRIVER_HINT SDL_HINT_VIDEO_DRIVER
+#define VIDEO_STARTED() SDL_Init(SDL_INIT_VIDEO)
+#define HIDDEN_WINDOW(title) SDL_CreateWindow(title, SIZE, SIZE, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN)
+#define DELETE_CONTEXT(context) SDL_GL_DestroyContext(context)
+#else
+#include "SDL.h"
+#define VIDEO_DRIVER_HINT SDL_HINT_VIDEODRIVER
+#define VIDEO_STARTED() (SDL_Init(SDL_INIT_VIDEO) == 0)
+#define HIDDEN_WINDOW(title) SDL_CreateWindow(title, 0, 0, SIZE, SIZE, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN)
+#define DELETE_CONTEXT(context) SDL_GL_DeleteContext(context)
+#endif
 
 static int failures;
 
@@ -50,21 +65,21 @@ static void captureStubs(void)
 
 #define STILL_STUB(name) ((void (*)(void))name == stub_##name)
 /* Bound: no longer the stub, and the very function SDL's lookup gives. */
-#define BOUND_TO_DRIVER(name) (!STILL_STUB(name) && (void *)name == SDL_GL_GetProcAddress(#name))
+#define BOUND_TO_DRIVER(name) (!STILL_STUB(name) && (void (*)(void))name == (void (*)(void))SDL_GL_GetProcAddress(#name))
 
 static SDL_Window *createContextWindow(SDL_GLContext *context)
 {
     SDL_Window *window;
     GLint major = 0;
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen"); /* SDL_VIDEODRIVER, when set, wins */
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    SDL_SetHint(VIDEO_DRIVER_HINT, "offscreen"); /* the environment's choice, when set, wins */
+    if (!VIDEO_STARTED()) {
         printf("skipped: SDL's video could not start: %s\n", SDL_GetError());
         return NULL;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    window = SDL_CreateWindow("offscreen_es3", 0, 0, SIZE, SIZE, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    window = HIDDEN_WINDOW("offscreen_es3");
     *context = window ? SDL_GL_CreateContext(window) : NULL;
     if (*context == NULL) {
         printf("skipped: no OpenGL ES 3.0 context here (%s): Debian needs libgles2, libegl1 and libgl1-mesa-dri\n",
@@ -77,7 +92,7 @@ static SDL_Window *createContextWindow(SDL_GLContext *context)
     glGetIntegerv(GL_MAJOR_VERSION, &major); /* 0 (and an error) before 3.0 */
     if (major < 3) {
         printf("skipped: the context is older than OpenGL ES 3.0\n");
-        SDL_GL_DeleteContext(*context);
+        DELETE_CONTEXT(*context);
         SDL_DestroyWindow(window);
         SDL_Quit();
         return NULL;
@@ -266,7 +281,7 @@ int main(int argc, char **argv)
     printf("glGetError after all of it: 0x%04X\n", error);
     check(error == GL_NO_ERROR, "no OpenGL ES error");
 
-    SDL_GL_DeleteContext(context);
+    DELETE_CONTEXT(context);
     SDL_DestroyWindow(window);
     SDL_Quit();
     printf("%s\n", failures == 0 ? "the loader generated from GLES3/gl3.h and gl2ext.h drove OpenGL ES 3.0 on the real driver"
