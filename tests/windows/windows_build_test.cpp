@@ -1,7 +1,9 @@
 // The Windows build against the Linux build: the same inputs through both, and
 // every file the .exe writes must be the Linux file with each "\n" stored as
 // CR LF. The inputs are those where the two platforms' line-end handling
-// could part: msvcrt's text mode on Windows, the program's own reader on Linux.
+// could part: msvcrt's text mode on Windows, the program's own reader on Linux;
+// and quorvigen-es on the system's GL ES headers, converted as a GL ES loader
+// is made.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -29,6 +31,7 @@ struct Program {
 
 const Program kQuorvigen{LINUX_QUORVIGEN, WINDOWS_QUORVIGEN, "quorvi.h", "quorvi.c", "GL/glext.h"};
 const Program kSaldringen{LINUX_SALDRINGEN, WINDOWS_SALDRINGEN, "saldrin.h", "saldrin.c", "GL/wglext.h"};
+const Program kQuorvigenEs{LINUX_QUORVIGEN_ES, WINDOWS_QUORVIGEN_ES, "quorvi_es.h", "quorvi_es.c", "GLES2/gl2ext.h"};
 
 struct Input {
     std::string standardInput;
@@ -176,6 +179,63 @@ TEST(WindowsBuild, FailuresGiveTheSameStatusAndMessage)
                   name + ": cannot read extspec.txt: " + kFolderInTheWayReason + "\r\n");
         EXPECT_FALSE(fs::exists(dir + "/" + program->headerFile)) << "nothing is written";
     }
+}
+
+const std::string kEsCore = "/usr/include/GLES3/gl32.h";
+const std::string kEsExtensions = "/usr/include/GLES2/gl2ext.h";
+const char* const kEsWanted = "GL_ES_VERSION_2_0\r\nGL_ES_VERSION_3_0\r\nGL_OES_mapbuffer\r\nGL_KHR_debug\r\n";
+
+bool haveEsHeaders()
+{
+    return fs::is_regular_file(kEsCore) && fs::is_regular_file(kEsExtensions);
+}
+
+// The path as a Windows program under wine sees it: wine's drive Z: is /.
+std::string windowsPath(const std::string& path)
+{
+    std::string out = "Z:" + path;
+    for (char& c : out)
+        if (c == '/')
+            c = '\\';
+    return out;
+}
+
+TEST(WindowsBuild, QuorvigenEsGivesTheLinuxOutputOfTheSystemEsHeaders)
+{
+    if (!haveEsHeaders())
+        GTEST_SKIP() << "no GL ES headers in /usr/include (Debian: libgles-dev)";
+    const std::string dir = makeScratchDirectory();
+    const std::string convert = "'" LINUX_CLASSIC "' " + kEsCore + " " + kEsExtensions + " -o '" + dir + "/classic.h'";
+    ASSERT_EQ(std::system(convert.c_str()), 0) << convert;
+    const std::string classic = readFile(dir + "/classic.h");
+    expectSameAsLinux(kQuorvigenEs, {classic, std::nullopt, false}, "every block");
+    expectSameAsLinux(kQuorvigenEs, {classic, std::string(kEsWanted), true}, kEsWanted);
+    expectSameAsLinux(kQuorvigenEs, {storedAsCrLf(classic), std::string(kEsWanted), false},
+                      "the converted headers with CR LF line ends");
+}
+
+// quorvi-classic.exe of both headers piped into quorvigen-es.exe, against the
+// same pipe of the Linux programs.
+TEST(WindowsBuild, QuorvigenEsPipeOfTheExeFilesGivesTheLinuxOutput)
+{
+    if (!haveEsHeaders())
+        GTEST_SKIP() << "no GL ES headers in /usr/include (Debian: libgles-dev)";
+    const std::string dir = makeScratchDirectory();
+    const std::string linuxPipe = "'" LINUX_CLASSIC "' " + kEsCore + " " + kEsExtensions + " | '" LINUX_QUORVIGEN_ES "'";
+    const std::string windowsPipe = programCommand(WINDOWS_CLASSIC) + " '" + windowsPath(kEsCore) + "' '" +
+                                    windowsPath(kEsExtensions) + "' | " + programCommand(WINDOWS_QUORVIGEN_ES);
+    for (const char* folder : {"linux", "windows"}) {
+        fs::create_directory(dir + "/" + folder);
+        writeFile(dir + "/" + folder + "/extspec.txt", kEsWanted);
+        const std::string pipe = folder == std::string("linux") ? linuxPipe : windowsPipe;
+        ASSERT_EQ(std::system(("cd '" + dir + "/" + folder + "' && " + pipe + " 2> stderr").c_str()), 0) << pipe;
+        EXPECT_EQ(readFile(dir + "/" + folder + "/stderr"), "") << folder;
+    }
+    const std::string linuxHeader = readFile(dir + "/linux/quorvi_es.h");
+    EXPECT_NE(linuxHeader.find("#include <GLES3/gl3.h>\n#include <GLES2/gl2ext.h>\n"), std::string::npos);
+    EXPECT_NE(linuxHeader.find("extern PFNGLMAPBUFFEROESPROC glMapBufferOES;\n"), std::string::npos);
+    for (const char* name : {"quorvi_es.h", "quorvi_es.c"})
+        EXPECT_TRUE(sameText(readFile(dir + "/windows/" + name), storedAsCrLf(readFile(dir + "/linux/" + name)))) << name;
 }
 
 struct RealHeader {
