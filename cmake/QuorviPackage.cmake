@@ -1,8 +1,8 @@
 # The programs as a CMake package: quorvi::quorvigen, quorvi::saldringen,
 # their probe companions' quorvi::quorvigen-probe and quorvi::saldringen-probe,
-# the GL ES generator quorvi::quorvigen-es, quorvi::quorvi-classic and
-# quorvi::quorvi; the loader functions, and the manual pages. In the build
-# tree the names are aliases of the project's own targets, so that
+# the GL ES generator quorvi::quorvigen-es and its probe companion's
+# quorvi::quorvigen-es-probe, quorvi::quorvi-classic and quorvi::quorvi; the
+# loader functions, and the manual pages. In the build tree the names are aliases of the project's own targets, so that
 # add_subdirectory or FetchContent of this project gives a consumer the same
 # names as find_package(quorvi) does.
 include(GNUInstallDirs)
@@ -13,6 +13,7 @@ add_executable(quorvi::saldringen ALIAS saldringen)
 add_executable(quorvi::quorvigen-probe ALIAS quorvigen-probe)
 add_executable(quorvi::saldringen-probe ALIAS saldringen-probe)
 add_executable(quorvi::quorvigen-es ALIAS quorvigen-es)
+add_executable(quorvi::quorvigen-es-probe ALIAS quorvigen-es-probe)
 add_executable(quorvi::quorvi-classic ALIAS quorvi-classic)
 add_executable(quorvi::quorvi ALIAS quorvi)
 include("${CMAKE_CURRENT_LIST_DIR}/QuorviLoader.cmake")
@@ -23,7 +24,8 @@ if(NOT QUORVI_INSTALL)
 endif()
 
 set(QUORVI_PACKAGE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/quorvi")
-install(TARGETS quorvigen saldringen quorvigen-probe saldringen-probe quorvigen-es quorvi-classic quorvi
+install(TARGETS quorvigen saldringen quorvigen-probe saldringen-probe quorvigen-es quorvigen-es-probe
+                quorvi-classic quorvi
         EXPORT quorviTargets RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 install(EXPORT quorviTargets NAMESPACE quorvi:: DESTINATION "${QUORVI_PACKAGE_DIR}")
 
@@ -39,6 +41,6 @@ install(FILES
         DESTINATION "${QUORVI_PACKAGE_DIR}")
 install(FILES "${PROJECT_SOURCE_DIR}/man/quorvigen.1" "${PROJECT_SOURCE_DIR}/man/saldringen.1"
               "${PROJECT_SOURCE_DIR}/man/quorvigen-probe.1" "${PROJECT_SOURCE_DIR}/man/saldringen-probe.1"
-              "${PROJECT_SOURCE_DIR}/man/quorvigen-es.1"
+              "${PROJECT_SOURCE_DIR}/man/quorvigen-es.1" "${PROJECT_SOURCE_DIR}/man/quorvigen-es-probe.1"
               "${PROJECT_SOURCE_DIR}/man/quorvi-classic.1" "${PROJECT_SOURCE_DIR}/man/quorvi.1"
         DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")

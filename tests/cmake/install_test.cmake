@@ -9,12 +9,13 @@ run_step("cmake --install" SUCCEEDS output COMMAND "${CMAKE_COMMAND}" --install 
 
 # Exactly these files, and the per-configuration part of the exported targets.
 set(expected
-    bin/quorvigen bin/saldringen bin/quorvigen-probe bin/saldringen-probe bin/quorvigen-es bin/quorvi-classic bin/quorvi
+    bin/quorvigen bin/saldringen bin/quorvigen-probe bin/saldringen-probe bin/quorvigen-es bin/quorvigen-es-probe bin/quorvi-classic bin/quorvi
     lib/cmake/quorvi/QuorviLoader.cmake lib/cmake/quorvi/QuorviRunGenerator.cmake
     lib/cmake/quorvi/quorviConfig.cmake lib/cmake/quorvi/quorviConfigVersion.cmake
     lib/cmake/quorvi/quorviTargets.cmake
     share/man/man1/quorvigen.1 share/man/man1/saldringen.1 share/man/man1/quorvi-classic.1 share/man/man1/quorvi.1
-    share/man/man1/quorvigen-probe.1 share/man/man1/saldringen-probe.1 share/man/man1/quorvigen-es.1)
+    share/man/man1/quorvigen-probe.1 share/man/man1/saldringen-probe.1 share/man/man1/quorvigen-es.1
+    share/man/man1/quorvigen-es-probe.1)
 file(GLOB_RECURSE installed RELATIVE "${PREFIX}" "${PREFIX}/*")
 list(FILTER installed EXCLUDE REGEX "^lib/cmake/quorvi/quorviTargets-[a-z]+\\.cmake$")
 list(SORT installed)
@@ -27,7 +28,7 @@ expect_file_text("exported targets" "${PREFIX}/lib/cmake/quorvi/quorviTargets.cm
                  "add_executable(quorvi::quorvigen IMPORTED)" "add_executable(quorvi::saldringen IMPORTED)"
                  "add_executable(quorvi::quorvi-classic IMPORTED)" "add_executable(quorvi::quorvigen-probe IMPORTED)"
                  "add_executable(quorvi::saldringen-probe IMPORTED)" "add_executable(quorvi::quorvi IMPORTED)"
-                 "add_executable(quorvi::quorvigen-es IMPORTED)")
+                 "add_executable(quorvi::quorvigen-es IMPORTED)" "add_executable(quorvi::quorvigen-es-probe IMPORTED)")
 
 # The installed program works from its prefix, outside the build tree.
 set(run_dir "${PREFIX}/../installed run")

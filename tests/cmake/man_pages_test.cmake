@@ -1,5 +1,5 @@
 # cmake -DMAN_DIR=<man> -DGL_PROBE=<quorvigen-probe> -DWGL_PROBE=<saldringen-probe>
-#       -DES_GENERATOR=<quorvigen-es>
+#       -DES_GENERATOR=<quorvigen-es> -DES_PROBE=<quorvigen-es-probe> -DES_HEADER=<classic GL ES header>
 #       -DGL_HEADER=<glext.h> -DWGL_HEADER=<wglext.h> -DWORK=<scratch folder> -P man_pages_test.cmake
 #
 # Each manual page formats without a groff warning, has the sections a user
@@ -144,8 +144,10 @@ endfunction()
 
 set(probe_of_quorvigen-probe "${GL_PROBE}" "${GL_HEADER}" quorvi)
 set(probe_of_saldringen-probe "${WGL_PROBE}" "${WGL_HEADER}" saldrin)
+set(probe_of_quorvigen-es-probe "${ES_PROBE}" "${ES_HEADER}" quorvi_es)
 
-foreach(page quorvigen saldringen quorvigen-probe saldringen-probe quorvigen-es quorvi-classic quorvi)
+foreach(page quorvigen saldringen quorvigen-probe saldringen-probe quorvigen-es quorvigen-es-probe quorvi-classic
+             quorvi)
   set(file "${MAN_DIR}/${page}.1")
   run_step("${page}.1" SUCCEEDS text COMMAND "${GROFF}" -man -Tutf8 -ww -P-cbou "${file}")
   run_step("${page}.1 warnings" SUCCEEDS warnings COMMAND "${GROFF}" -man -Tutf8 -ww -z "${file}")
