@@ -2,9 +2,10 @@
 # their probe companions' quorvi::quorvigen-probe and quorvi::saldringen-probe,
 # the GL ES generator quorvi::quorvigen-es and its probe companion's
 # quorvi::quorvigen-es-probe, quorvi::quorvi-classic and quorvi::quorvi; the
-# loader functions, and the manual pages. In the build tree the names are aliases of the project's own targets, so that
-# add_subdirectory or FetchContent of this project gives a consumer the same
-# names as find_package(quorvi) does.
+# loader functions, and the manual pages. In the build tree the names are
+# aliases of the project's own targets, so that add_subdirectory or
+# FetchContent of this project gives a consumer the same names as
+# find_package(quorvi) does.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
