@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "compilers.h"
 #include "gl_probe_profile.h"
 #include "gl_profile.h"
+#include "object_symbols.h"
 #include "program_run.h"
 #include "converted_headers.h"
 #include "real_header_checks.h"
@@ -23,27 +25,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-enum class Platform { Linux, Windows };
-
-struct Compiler {
-    const char* name;      // part of the test name
-    const char* command;   // empty when the compiler was not found at configure time
-    const char* language;  // options that pick the language and its standard
-    Platform platform;
-};
-
-const Compiler kCompilers[] = {
-    {"gcc_c99", GCC, "-x c -std=c99", Platform::Linux},
-    {"gcc_c11", GCC, "-x c -std=c11", Platform::Linux},
-    {"clang_c99", CLANG, "-x c -std=c99", Platform::Linux},
-    {"clang_c11", CLANG, "-x c -std=c11", Platform::Linux},
-    {"gxx_cxx17", GXX, "-x c++ -std=c++17", Platform::Linux},
-    {"clangxx_cxx17", CLANGXX, "-x c++ -std=c++17", Platform::Linux},
-    {"mingw_gcc_c99", MINGW_GCC, "-x c -std=c99", Platform::Windows},
-    {"mingw_gcc_c11", MINGW_GCC, "-x c -std=c11", Platform::Windows},
-    {"mingw_gxx_cxx17", MINGW_GXX, "-x c++ -std=c++17", Platform::Windows},
-};
 
 struct Loader {
     const char* header;  // in folder, without ".h"
@@ -302,22 +283,15 @@ std::optional<std::string> companionWantedList(const CompanionRow& row, const st
 }
 
 // The external symbols an object defines that do not begin with one of the
-// companion's prefixes, one a line; empty when there are none. i686 Windows
-// objects put "_" before every C name.
+// companion's prefixes, one a line; empty when there are none.
 std::string foreignSymbols(const Compiler& compiler, const std::string& object, const std::string& lower,
                            const std::string& upper)
 {
-    const bool windows = compiler.platform == Platform::Windows;
-    const std::string nm = windows ? MINGW_NM : NM;
-    const std::string listing = object + ".symbols";
-    const std::string line = "'" + nm + "' -P -g --defined-only '" + object + "' > '" + listing + "' 2>&1";
-    if (std::system(line.c_str()) != 0)
-        return "nm failed: " + readFile(listing);
+    const SymbolTable defined = symbolsOf(compiler, object, "-g --defined-only");
+    if (!defined.failure.empty())
+        return defined.failure;
     std::string foreign;
-    for (const std::string& entry : linesOf(readFile(listing))) {
-        std::string name = entry.substr(0, entry.find(' '));
-        if (windows && !name.empty() && name[0] == '_')
-            name.erase(0, 1);
+    for (const auto& [name, type] : defined.types) {
         if (name.rfind(lower, 0) != 0 && name.rfind(upper, 0) != 0)
             foreign += name + "\n";
     }
