@@ -324,12 +324,14 @@ std::vector<std::string> namesOf(const std::vector<Item>& items)
     return result;
 }
 
-// The version of a <prefix>VERSION_<major>_<minor> block, 0 0 otherwise.
+// The version of a GL_VERSION_, WGL_VERSION_ or GL_ES_VERSION_<major>_<minor>
+// block, 0 0 otherwise.
 std::string versionOf(const std::string& block)
 {
     std::string numbers, major, minor;
     int majorValue = 0, minorValue = 0;
-    if ((between(block, "GL_VERSION_", "", numbers) || between(block, "WGL_VERSION_", "", numbers)) &&
+    if ((between(block, "GL_VERSION_", "", numbers) || between(block, "WGL_VERSION_", "", numbers) ||
+         between(block, "GL_ES_VERSION_", "", numbers)) &&
         splitAt(numbers, "_", major, minor) && number(major, majorValue) && number(minor, minorValue))
         return std::to_string(majorValue) + " " + std::to_string(minorValue);
     return "0 0";

@@ -89,7 +89,8 @@ std::vector<std::string> loaderBlocks(const std::string& loaderHeaderBody);
 // - per block a lack function that points exactly its entry points at their
 //   missing stubs;
 // - a table row per block, in byte order of the names, with the version of a
-//   <prefix>VERSION_<major>_<minor> block (0 0 otherwise), its flag and lack;
+//   GL_VERSION_, WGL_VERSION_ or GL_ES_VERSION_<major>_<minor> block (0 0
+//   otherwise), its flag and lack;
 // - the pointer set holds each flag and pointer of the loader's type; the save
 //   copies probed and every member, the restore every member;
 // - nothing else.
