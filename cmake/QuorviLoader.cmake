@@ -5,18 +5,29 @@
 # quorvi_add_wgl_loader(TARGET <target> HEADER <wglext.h>
 #                       [EXTENSIONS <name>...] [SKIP_DECLARED_IN <file>...]
 #                       [OUTPUT_DIR <dir>] [WARN_UNKNOWN_NAMES] [PROBE])
+# quorvi_add_gles_loader(TARGET <target> HEADER <GL ES core header>
+#                        [EXTENSION_HEADER <gl2ext.h>] [VERSION <major>.<minor>]
+#                        [EXTENSIONS <name>...] [OUTPUT_DIR <dir>]
+#                        [WARN_UNKNOWN_NAMES] [PROBE])
 #
 # Generates a loader at build time with quorvi::quorvi, "quorvi gl" (quorvi.h,
 # quorvi.c) or "quorvi wgl" (saldrin.h, saldrin.c), from a header of either
-# layout, and compiles it into <target>. The keywords are quorvi's options:
+# layout, or "quorvi gles" (quorvi_es.h, quorvi_es.c) from the GL ES core
+# header (GLES3/gl3.h) and the extension header, and compiles it into
+# <target>. The keywords are quorvi's options:
 #   EXTENSIONS <name>...       -e <name> for each name (GL_..., WGL_...)
-#   VERSION <major>.<minor>    --gl-version: GL_VERSION_1_2 up to that block
-#   SKIP_DECLARED_IN <file>... --skip-declared-in <file> for each file
+#   VERSION <major>.<minor>    --gl-version: GL_VERSION_1_2 up to that block;
+#                              for GL ES --gles-version, 2.0, 3.0, 3.1 or 3.2:
+#                              GL_ES_VERSION_2_0 up to that block
+#   SKIP_DECLARED_IN <file>... --skip-declared-in <file> for each file (GL, WGL)
+#   EXTENSION_HEADER <file>    GL ES: the header read after HEADER; by default
+#                              <HEADER's folder>/../GLES2/gl2ext.h, which must exist
 #   WARN_UNKNOWN_NAMES         --warn-unknown, also set by the variable
 #                              QUORVI_WARN_UNKNOWN_NAMES
 #   PROBE                      --probe: the probe companion too (quorvi_probe.h,
-#                              quorvi_probe.c or saldrin_probe.h, saldrin_probe.c),
-#                              compiled into <target> as well
+#                              quorvi_probe.c, saldrin_probe.h, saldrin_probe.c or
+#                              quorvi_es_probe.h, quorvi_es_probe.c), compiled
+#                              into <target> as well
 # Neither EXTENSIONS nor VERSION means every block of the header. quorvi
 # checks the wanted names against the header's blocks at build time and fails
 # the build, with a hint, for one that names none (a warning with
@@ -32,7 +43,9 @@
 # loader's pointers, named as the GL functions, stay in the module (program
 # or shared library) they are built into, and code outside it cannot use them.
 # A GL loader also gives <target> and what links it NO_SDL_GLEXT, so that
-# SDL_opengl.h leaves SDL's own copy of glext.h out.
+# SDL_opengl.h leaves SDL's own copy of glext.h out; a GL ES loader gives them
+# GL_GLES_PROTOTYPES=0, so that SDL_opengles2.h and the GL ES headers declare
+# no function of the name of a loader's pointer, before quorvi_es.h or after it.
 #
 # Works with an installed package (find_package(quorvi)) and from the build
 # tree (add_subdirectory or FetchContent of the quorvi sources).
@@ -51,10 +64,14 @@ function(quorvi_add_wgl_loader)
   _quorvi_add_loader(wgl saldrin ${ARGN})
 endfunction()
 
+function(quorvi_add_gles_loader)
+  _quorvi_add_loader(gles quorvi_es ${ARGN})
+endfunction()
+
 function(_quorvi_add_loader kind stem)
   set(caller "quorvi_add_${kind}_loader")
-  cmake_parse_arguments(PARSE_ARGV 2 ARG "WARN_UNKNOWN_NAMES;PROBE" "TARGET;HEADER;OUTPUT_DIR;VERSION"
-                        "EXTENSIONS;SKIP_DECLARED_IN")
+  cmake_parse_arguments(PARSE_ARGV 2 ARG "WARN_UNKNOWN_NAMES;PROBE"
+                        "TARGET;HEADER;EXTENSION_HEADER;OUTPUT_DIR;VERSION" "EXTENSIONS;SKIP_DECLARED_IN")
   if(ARG_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "${caller}: unexpected arguments: ${ARG_UNPARSED_ARGUMENTS}")
   endif()
@@ -71,7 +88,18 @@ function(_quorvi_add_loader kind stem)
     message(FATAL_ERROR "${caller}: TARGET must name an existing target (got '${ARG_TARGET}')")
   endif()
   if(NOT ARG_HEADER)
+    if(kind STREQUAL "gles")
+      message(FATAL_ERROR "${caller}: HEADER <GL ES core header> is required (GLES2/gl2.h, GLES3/gl3.h, "
+                          "GLES3/gl31.h or GLES3/gl32.h)")
+    endif()
     message(FATAL_ERROR "${caller}: HEADER <extension header> is required")
+  endif()
+  # GL ES loaders read two headers and no skip file; GL and WGL loaders one header.
+  if(kind STREQUAL "gles" AND DEFINED ARG_SKIP_DECLARED_IN)
+    message(FATAL_ERROR "${caller}: SKIP_DECLARED_IN is for GL and WGL loaders only: quorvi_es.h turns "
+                        "the GL ES headers' prototypes off")
+  elseif(NOT kind STREQUAL "gles" AND DEFINED ARG_EXTENSION_HEADER)
+    message(FATAL_ERROR "${caller}: EXTENSION_HEADER is for GL ES loaders only")
   endif()
   if(DEFINED ARG_VERSION)
     _quorvi_check_version("${caller}" "${kind}" "${ARG_VERSION}")
@@ -91,6 +119,11 @@ function(_quorvi_add_loader kind stem)
   _quorvi_input_path("${caller}" HEADER "${ARG_HEADER}" header)
   set(inputs "${header}")
   set(options "")
+  if(kind STREQUAL "gles")
+    _quorvi_extension_header("${caller}" "${header}" "${ARG_EXTENSION_HEADER}" extension_header)
+    list(APPEND inputs ${extension_header})
+    list(APPEND options ${extension_header})
+  endif()
   foreach(file IN LISTS ARG_SKIP_DECLARED_IN)
     _quorvi_input_path("${caller}" SKIP_DECLARED_IN "${file}" skip_file)
     list(APPEND inputs "${skip_file}")
@@ -103,7 +136,7 @@ function(_quorvi_add_loader kind stem)
     endif()
   endforeach()
   if(DEFINED ARG_VERSION)
-    list(APPEND options --gl-version "${ARG_VERSION}")
+    list(APPEND options --${kind}-version "${ARG_VERSION}")
   endif()
   if(ARG_WARN_UNKNOWN_NAMES OR QUORVI_WARN_UNKNOWN_NAMES)
     list(APPEND options --warn-unknown)
@@ -160,6 +193,8 @@ function(_quorvi_add_loader kind stem)
   # be what the target's own sources take their GL extension types from.
   if(kind STREQUAL "gl")
     _quorvi_keep_sdl_glext_out(${ARG_TARGET})
+  elseif(kind STREQUAL "gles")
+    _quorvi_keep_gles_prototypes_out(${ARG_TARGET})
   endif()
   # Which SDL the target uses is known once its folder has been read.
   cmake_language(EVAL CODE "cmake_language(DEFER CALL _quorvi_find_sdl [==[${caller}]==] [==[${ARG_TARGET}]==]
@@ -292,11 +327,45 @@ function(_quorvi_keep_sdl_glext_out target)
   target_compile_definitions(${target} PUBLIC NO_SDL_GLEXT)
 endfunction()
 
+# quorvi_es.h holds a pointer for each wanted entry point, named as the
+# function (glMapBufferRange), and turns the GL ES core headers' prototypes
+# off before it includes them. A source that includes SDL_opengles2.h or a
+# GL ES header first gets their prototypes, which clash with the pointers
+# once it includes quorvi_es.h (the header stops with an #error then). Every
+# source that may include quorvi_es.h, in the target and in those that link
+# it, needs them off from the start.
+function(_quorvi_keep_gles_prototypes_out target)
+  target_compile_definitions(${target} PUBLIC GL_GLES_PROTOTYPES=0)
+endfunction()
+
+# The GL ES extension header, read after the core header: the one given, or
+# GLES2/gl2ext.h beside the core header's folder, as Khronos lays them out.
+# The default must exist now: a call that names no file cannot wait for a rule.
+# None when the core header is that file itself.
+function(_quorvi_extension_header caller header given output_var)
+  if(NOT given STREQUAL "")
+    _quorvi_input_path("${caller}" EXTENSION_HEADER "${given}" path)
+  else()
+    cmake_path(GET header PARENT_PATH folder)
+    cmake_path(APPEND folder .. GLES2 gl2ext.h OUTPUT_VARIABLE path)
+    cmake_path(NORMAL_PATH path)
+    if(NOT EXISTS "${path}")
+      message(FATAL_ERROR "${caller}: EXTENSION_HEADER not given, and its default beside HEADER, '${path}', "
+                          "does not exist: give EXTENSION_HEADER <gl2ext.h>")
+    endif()
+  endif()
+  if(path STREQUAL header)
+    set(path "")
+  endif()
+  set(${output_var} "${path}" PARENT_SCOPE)
+endfunction()
+
 # cmake_parse_arguments drops a keyword that has no value, so an empty
 # variable after EXTENSIONS would silently mean every block.
 function(_quorvi_refuse_empty_keywords caller arguments)
   set(values_of_EXTENSIONS "a name; leave the keyword out for every block of the header")
   set(values_of_SKIP_DECLARED_IN "a file")
+  set(values_of_EXTENSION_HEADER "a file")
   set(values_of_OUTPUT_DIR "a folder")
   set(values_of_VERSION "<major>.<minor>")
   set(keyword "")
@@ -318,8 +387,13 @@ function(_quorvi_refuse_empty_keywords caller arguments)
 endfunction()
 
 function(_quorvi_check_version caller kind version)
-  if(NOT kind STREQUAL "gl")
-    message(FATAL_ERROR "${caller}: VERSION is for GL loaders only")
+  if(kind STREQUAL "gles")
+    if(NOT version MATCHES "^(2\\.0|3\\.[0-2])$")
+      message(FATAL_ERROR "${caller}: VERSION must be 2.0, 3.0, 3.1 or 3.2 (got '${version}')")
+    endif()
+    return()
+  elseif(NOT kind STREQUAL "gl")
+    message(FATAL_ERROR "${caller}: VERSION is for GL and GL ES loaders only")
   endif()
   if(NOT version MATCHES "^[0-9]+\\.[0-9]+$" OR version VERSION_LESS 1.2)
     message(FATAL_ERROR "${caller}: VERSION must be <major>.<minor>, 1.2 or later (got '${version}')")

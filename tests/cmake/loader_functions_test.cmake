@@ -2,8 +2,8 @@
 #       -DWORK=<scratch folder> -DGENERATOR=<CMake generator> -P loader_functions_test.cmake
 #
 # LOADER_ARGS separates the arguments with "|", as a list cannot pass through
-# a command line here. Drives quorvi_add_gl_loader and quorvi_add_wgl_loader of the installed
-# package through the loader_project fixture: what is generated, when quorvi
+# a command line here. Drives quorvi_add_gl_loader, quorvi_add_wgl_loader and
+# quorvi_add_gles_loader of the installed package through the loader_project fixture: what is generated, when quorvi
 # reruns and what is compiled again, the wanted list from VERSION and
 # EXTENSIONS, the probe companion of PROBE, and how mistakes and failures
 # reach the consumer. Every path holds a blank.
@@ -234,4 +234,89 @@ expect_text("second call" "${configure_output}" CONTAINS "quorvi_add_gl_loader: 
 file(REMOVE_RECURSE "${bad_build}")
 configure_fixture("${bad_build}" FAILS -DKIND=wgl "-DLOADER_ARGS=HEADER|${wgl_header}|VERSION|1.5")
 string(REGEX REPLACE "[ \n]+" " " configure_output "${configure_output}")
-expect_text("VERSION of a WGL loader" "${configure_output}" CONTAINS "quorvi_add_wgl_loader: VERSION is for GL loaders only")
+expect_text("VERSION of a WGL loader" "${configure_output}" CONTAINS
+            "quorvi_add_wgl_loader: VERSION is for GL and GL ES loaders only")
+file(REMOVE_RECURSE "${bad_build}")
+configure_fixture("${bad_build}" FAILS -DKIND=gl "-DLOADER_ARGS=HEADER|${header}|EXTENSION_HEADER|${header}")
+string(REGEX REPLACE "[ \n]+" " " configure_output "${configure_output}")
+expect_text("EXTENSION_HEADER of a GL loader" "${configure_output}" CONTAINS
+            "quorvi_add_gl_loader: EXTENSION_HEADER is for GL ES loaders only")
+
+# --- GL ES loaders, from copies of the system's headers laid out as Khronos
+# lays them out (GLES3/gl3.h, GLES2/gl2ext.h) in a folder with a blank.
+if(NOT EXISTS /usr/include/GLES3/gl3.h OR NOT EXISTS /usr/include/GLES2/gl2ext.h)
+  message("the GL ES cases SKIPPED: /usr/include/GLES3/gl3.h or /usr/include/GLES2/gl2ext.h is missing "
+          "(install libgles-dev)")
+  return()
+endif()
+set(es_include "${WORK}/es include")
+configure_file(/usr/include/GLES3/gl3.h "${es_include}/GLES3/gl3.h" COPYONLY)
+configure_file(/usr/include/GLES2/gl2ext.h "${es_include}/GLES2/gl2ext.h" COPYONLY)
+set(es_core "${es_include}/GLES3/gl3.h")
+
+# VERSION and EXTENSIONS with the default extension header beside the core
+# header's folder, and the companion; a shared fixture keeps the loader's
+# pointers, named as the GL ES functions, to itself.
+set(es_build "${WORK}/es build")
+configure_fixture("${es_build}" SUCCEEDS -DKIND=gles -DFIXTURE_SHARED=ON
+                  "-DLOADER_ARGS=HEADER|${es_core}|VERSION|3.0|EXTENSIONS|GL_OES_mapbuffer|PROBE")
+build_fixture("${es_build}" SUCCEEDS)
+expect_text("GL ES loader" "${build_output}"
+            CONTAINS "Generating quorvi_es.h, quorvi_es.c, quorvi_es_probe.h and quorvi_es_probe.c for fixture")
+set(es_header "${es_build}/quorvi/fixture.gles/generated/quorvi_es.h")
+expect_file_text("GL ES 3.0 and GL_OES_mapbuffer" "${es_header}"
+                 CONTAINS "extern PFNGLMAPBUFFERRANGEPROC glMapBufferRange;" "extern PFNGLCLEARPROC glClear;"
+                          "extern PFNGLMAPBUFFEROESPROC glMapBufferOES;" "#include <GLES3/gl3.h>"
+                 LACKS "glBlendBarrierKHR" "glDrawElementsBaseVertexOES")
+run_step("exported symbols" SUCCEEDS exported COMMAND nm -D --defined-only "${es_build}/libfixture.so")
+expect_text("the shared fixture's exported symbols" "${exported}" CONTAINS "fixtureLoaderIncluded"
+            LACKS "glMapBufferRange" "glClear" "quorvi_es_probe")
+
+# A given EXTENSION_HEADER is read after HEADER, and editing it makes the loader again.
+set(es_extension "${WORK}/es extension/more gl2ext.h")
+file(WRITE "${es_extension}" "#ifndef GL_QUORVI_first\n#define GL_QUORVI_first 1\n#endif\n")
+configure_fixture("${es_build}" SUCCEEDS -DFIXTURE_SHARED=OFF
+                  "-DLOADER_ARGS=HEADER|${es_core}|EXTENSION_HEADER|${es_extension}")
+build_fixture("${es_build}" SUCCEEDS)
+expect_file_text("EXTENSION_HEADER given" "${es_header}" CONTAINS "glMapBufferRange;" LACKS "glMapBufferOES" "glBlendBarrierKHR")
+execute_process(COMMAND "${CMAKE_COMMAND}" -E sleep 1.1)
+file(APPEND "${es_extension}" [[
+#ifndef GL_OES_mapbuffer
+#define GL_OES_mapbuffer 1
+typedef void *(GL_APIENTRYP PFNGLMAPBUFFEROESPROC) (GLenum target, GLenum access);
+#ifdef GL_GLEXT_PROTOTYPES
+GL_APICALL void *GL_APIENTRY glMapBufferOES (GLenum target, GLenum access);
+#endif
+#endif
+]])
+build_fixture("${es_build}" SUCCEEDS)
+expect_file_text("EXTENSION_HEADER edited" "${es_header}" CONTAINS "extern PFNGLMAPBUFFEROESPROC glMapBufferOES;")
+
+# quorvi's way out at build time: a desktop header, a desktop name.
+foreach(case
+    "/usr/include/GL/glext.h gives quorvi gles no entry point: it is a GL header (its prototypes are GLAPI ones), which quorvi gl reads=HEADER|${es_core}|EXTENSION_HEADER|/usr/include/GL/glext.h"
+    "wanted name 'GL_VERSION_3_0' names no block of ${es_core}, ${es_include}/GLES2/gl2ext.h; GL_VERSION_M_N blocks are for quorvi gl; the header has GL_ES_VERSION_3_0=HEADER|${es_core}|EXTENSIONS|GL_VERSION_3_0")
+  split_case("${case}" message case)
+  configure_fixture("${es_build}" SUCCEEDS "-DLOADER_ARGS=${case}")
+  build_fixture("${es_build}" FAILS)
+  string(REGEX REPLACE "[ \n]+" " " build_output "${build_output}")
+  expect_text("GL ES build, ${case}" "${build_output}" CONTAINS "quorvi: ${message}"
+              "quorvi_add_gles_loader: no loader generated for fixture (quorvi exit status 3)")
+endforeach()
+
+# Calls that cannot work stop at configure time with a reason.
+configure_file(/usr/include/GLES3/gl3.h "${WORK}/lonely/gl3.h" COPYONLY)
+foreach(case
+    "HEADER <GL ES core header> is required (GLES2/gl2.h, GLES3/gl3.h, GLES3/gl31.h or GLES3/gl32.h)=EXTENSIONS|GL_OES_mapbuffer"
+    "EXTENSION_HEADER not given, and its default beside HEADER, '${WORK}/GLES2/gl2ext.h', does not exist: give EXTENSION_HEADER <gl2ext.h>=HEADER|${WORK}/lonely/gl3.h"
+    "EXTENSION_HEADER file '${WORK}/missing.h' does not exist, and no rule of the build makes it=HEADER|${es_core}|EXTENSION_HEADER|${WORK}/missing.h"
+    "EXTENSION_HEADER given without a file=HEADER|${es_core}|EXTENSION_HEADER||PROBE"
+    "VERSION must be 2.0, 3.0, 3.1 or 3.2 (got '3.3')=HEADER|${es_core}|VERSION|3.3"
+    "VERSION must be 2.0, 3.0, 3.1 or 3.2 (got '3')=HEADER|${es_core}|VERSION|3"
+    "SKIP_DECLARED_IN is for GL and WGL loaders only: quorvi_es.h turns the GL ES headers' prototypes off=HEADER|${es_core}|SKIP_DECLARED_IN|/usr/include/GL/gl.h")
+  split_case("${case}" message case)
+  file(REMOVE_RECURSE "${bad_build}")
+  configure_fixture("${bad_build}" FAILS -DKIND=gles "-DLOADER_ARGS=${case}")
+  string(REGEX REPLACE "[ \n]+" " " configure_output "${configure_output}")
+  expect_text("bad GL ES call" "${configure_output}" CONTAINS "quorvi_add_gles_loader: ${message}")
+endforeach()
