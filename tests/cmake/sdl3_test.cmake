@@ -7,7 +7,8 @@
 # <SDL3/SDL.h>, and the loader includes "SDL.h"), run on SDL's offscreen driver:
 #   cmake    the loader functions on the sdl3_project fixture, against the
 #            installed package or the sources (FetchContent), one build per row
-#            of CASES; a target that reaches no SDL gets the configure message
+#            of CASES, GL 3.0 and GL ES 3.0; a target that reaches no SDL gets
+#            the configure message
 #   by_hand  quorvi, then README's SDL 3 compile lines, as C99 and as C++17
 #            with -Wall -Wextra -Werror
 include("${CMAKE_CURRENT_LIST_DIR}/test_steps.cmake")
@@ -38,19 +39,20 @@ endfunction()
 if(MODE STREQUAL "cmake")
   if(DEFINED PREFIX)
     set(origin "-DCMAKE_PREFIX_PATH=${PREFIX}")
-    set(rows "C=SDL3::SDL3" "CXX=through_library" "C=SDL3::Headers")
+    set(rows "C=SDL3::SDL3=gl" "CXX=through_library=gl" "C=SDL3::Headers=gl" "C=SDL3::SDL3=gles")
   else()
     set(origin "-DQUORVI_SOURCE_DIR=${QUORVI_SOURCE_DIR}")
-    set(rows "CXX=SDL3::SDL3")
+    set(rows "CXX=SDL3::SDL3=gl" "CXX=SDL3::SDL3=gles")
   endif()
   list(APPEND origin "-DSDL3_DIR=${SDL3_PREFIX}/lib/cmake/SDL3")
   foreach(row IN LISTS rows)
     split_case("${row}" language reach)
-    string(MAKE_C_IDENTIFIER "${language} ${reach}" name)
+    split_case("${reach}" reach api)
+    string(MAKE_C_IDENTIFIER "${language} ${reach} ${api}" name)
     set(build "${WORK}/${name}")
     run_step("configure ${row}" SUCCEEDS output
              COMMAND "${CMAKE_COMMAND}" -G "${GENERATOR}" -S "${FIXTURE_DIR}" -B "${build}" ${origin}
-                     "-DFIXTURE_LANGUAGE=${language}" "-DREACH_SDL=${reach}")
+                     "-DFIXTURE_LANGUAGE=${language}" "-DREACH_SDL=${reach}" "-DAPI=${api}")
     expect_text("configure ${row}" "${output}" LACKS "${no_sdl_message}")
     run_step("build ${row}" SUCCEEDS output COMMAND "${CMAKE_COMMAND}" --build "${build}")
     run_program("run ${row}" "${build}/sdl3_program")
@@ -68,6 +70,7 @@ if(MODE STREQUAL "cmake")
 elseif(MODE STREQUAL "by_hand")
   # README's lines, as they are, in a folder laid out as the quick start's.
   file(STRINGS "${README}" lines REGEX "^cc .*sdl3")
+  list(FILTER lines EXCLUDE REGEX "quorvi_es")  # the OpenGL ES section's, run by gles_by_hand_test.cmake
   list(LENGTH lines count)
   if(NOT count EQUAL 2)
     message(FATAL_ERROR "README.md: 2 SDL 3 compile lines (cc ... sdl3) wanted, found ${count}:\n${lines}")
