@@ -6,9 +6,10 @@
 // and the minimal SDL.h. The object defines the wanted entry points' pointers
 // and nothing else. On Linux a program that calls a core and an extension
 // entry point through the loader, and includes SDL_opengles2.h after it,
-// links with and without libGLESv2, its calls going to the loader's pointers;
-// and a program that defines GL_GLEXT_PROTOTYPES is refused by the loader's
-// header on every compiler.
+// links with and without libGLESv2, its calls going to the loader's pointers
+// (nm) and reaching the driver of an offscreen GL ES context; and a program
+// that defines GL_GLEXT_PROTOTYPES is refused by the loader's header on every
+// compiler.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
