@@ -6,9 +6,9 @@
 
    With SDL2, or SDL 3 when the build defines WITH_SDL3, and no display
    (SDL's offscreen video driver, Mesa through EGL) it asks for an OpenGL ES
-   3.0 context and uses what 3.0 adds: the names of
-   the extensions one by one with glGetStringi, a buffer written and read
-   back through glMapBufferRange, and a vertex array object drawn with
+   3.0 context and uses what 3.0 adds: the names of the extensions one by
+   one with glGetStringi, a buffer written and read back through
+   glMapBufferRange, and a vertex array object drawn with
    glDrawArraysInstanced, each instance placed by gl_InstanceID and read back.
 
    Exit status: 0 when everything held, 1 when a check failed, 77 when no
