@@ -42,7 +42,7 @@ if(MODE STREQUAL "cmake")
     set(rows "C=SDL3::SDL3=gl" "CXX=through_library=gl" "C=SDL3::Headers=gl" "C=SDL3::SDL3=gles")
   else()
     set(origin "-DQUORVI_SOURCE_DIR=${QUORVI_SOURCE_DIR}")
-    set(rows "CXX=SDL3::SDL3=gl" "CXX=SDL3::SDL3=gles")
+    set(rows "CXX=SDL3::SDL3=gl")  # each row builds quorvi again: the GL ES row is the installed package's
   endif()
   list(APPEND origin "-DSDL3_DIR=${SDL3_PREFIX}/lib/cmake/SDL3")
   foreach(row IN LISTS rows)
