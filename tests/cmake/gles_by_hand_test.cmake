@@ -1,12 +1,14 @@
 # cmake -DREADME=<README.md> -DPROGRAM_PATH=<folder>:<folder>... -DAPP=<app.c> -DWORK=<scratch folder>
+#       -DPREFIX=<installed quorvi> -DGENERATOR=<CMake generator>
 #       [-DSDL3_PREFIX=<SDL 3 install>] -P gles_by_hand_test.cmake
 #
 # README's "OpenGL ES" section as a user runs it: its commands, with the
 # programs' folders on PATH, in a folder holding app.c; then each pair of its
 # compile lines (SDL 2; SDL 3 when SDL3_PREFIX is given), as C99 and as
-# C++17 with -Wall -Wextra -Werror, and the program on SDL's offscreen driver,
-# which is linked without a GL ES library (so none of its entry points may
-# be a function) and needs none.
+# C++17 with -Wall -Wextra -Werror; and its CMake lines as a project's,
+# against the installed package. Each time the program runs on SDL's
+# offscreen driver: it is linked without a GL ES library (so none of its
+# entry points may be a function) and needs none.
 include("${CMAKE_CURRENT_LIST_DIR}/test_steps.cmake")
 
 file(READ "${README}" readme)
@@ -61,14 +63,15 @@ expect_file_text("the pipeline's quorvi_es.h" "${WORK}/quorvi_es.h" CONTAINS
                  "#define GL_GLES_PROTOTYPES 0\n#include <GLES3/gl32.h>\n#include <GLES2/gl2ext.h>\n"
                  "extern PFNGLMAPBUFFEROESPROC glMapBufferOES;")
 
-# run_app(<description>): the program's checks, or the test skipped where no ES context can be made.
-function(run_app description)
-  execute_process(COMMAND readelf -d "${WORK}/app" OUTPUT_VARIABLE dynamic RESULT_VARIABLE status)
+# run_app(<description> <program>): the program's checks, or the test skipped
+# where no ES context can be made.
+function(run_app description program)
+  execute_process(COMMAND readelf -d "${program}" OUTPUT_VARIABLE dynamic RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "${description}: readelf -d app failed")
   endif()
   expect_text("${description}: app's libraries" "${dynamic}" LACKS "libGLESv2" "libGL.so")
-  execute_process(COMMAND "${WORK}/app" RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  execute_process(COMMAND "${program}" RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(status STREQUAL "77")
     message("${output}")  # "skipped: no OpenGL ES 3.0 context here ..."
     set(skipped TRUE PARENT_SCOPE)
@@ -93,9 +96,25 @@ foreach(sdl IN LISTS sdls)
       string(REPLACE "cc -std=c99" "${row} -Wall -Wextra -Werror" command "${line}")
       run_step("${command}" SUCCEEDS output WORKING_DIRECTORY "${WORK}" COMMAND sh -c "${command}")
     endforeach()
-    run_app("${sdl}, ${row}")
+    run_app("${sdl}, ${row}" "${WORK}/app")
     if(skipped)
       return()
     endif()
   endforeach()
 endforeach()
+
+# The section's CMake lines, after a project's first two.
+string(REGEX MATCH "```cmake\n[^`]*```" project_lines "${section}")
+string(REGEX REPLACE "^```cmake\n(.*)```$" "\\1" project_lines "${project_lines}")
+string(REPLACE "@semicolon@" ";" project_lines "${project_lines}")
+if(NOT project_lines MATCHES "quorvi_add_gles_loader")
+  message(FATAL_ERROR "README.md, OpenGL ES: no cmake block calling quorvi_add_gles_loader")
+endif()
+set(project "${WORK}/project")
+file(MAKE_DIRECTORY "${project}")
+file(COPY_FILE "${APP}" "${project}/app.c")
+file(WRITE "${project}/CMakeLists.txt" "cmake_minimum_required(VERSION 3.25)\nproject(app LANGUAGES C)\n${project_lines}")
+run_step("configure README's project" SUCCEEDS output
+         COMMAND "${CMAKE_COMMAND}" -G "${GENERATOR}" -S "${project}" -B "${project}/build" "-DCMAKE_PREFIX_PATH=${PREFIX}")
+run_step("build README's project" SUCCEEDS output COMMAND "${CMAKE_COMMAND}" --build "${project}/build")
+run_app("README's project" "${project}/build/app")
