@@ -1,12 +1,13 @@
 #pragma once
 
 // The constant texts of a probe companion. The probe generators write the
-// same C for GL and WGL but for the names, which begin with the library's
-// prefix ("quorvi_", "QUORVI_"), and the reading of the context, which each
-// variant gives: a function <lower>read_version(int *major, int *minor)
-// that returns 0 without a current context, and <lower>list_extensions(int
-// major) that hands each extension the context lists to <lower>mark_listed
-// or a blank-separated list of them to <lower>mark_list.
+// same C for GL, GL ES and WGL but for the names, which begin with the
+// library's prefix ("quorvi_", "QUORVI_"), and the reading of the context,
+// which each variant gives: a function <lower>read_version(int *major, int
+// *minor) that returns 0 without a current context, and
+// <lower>list_extensions(int major) that hands each extension the context
+// lists to <lower>mark_listed or a blank-separated list of them to
+// <lower>mark_list.
 
 #include <string_view>
 
