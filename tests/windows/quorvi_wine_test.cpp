@@ -133,6 +133,27 @@ TEST(WindowsQuorvi, WritesTheLinuxFilesFromWindowsPaths)
     }
 }
 
+// quorvi.exe gles on the system's GL ES headers, both given with Windows paths.
+TEST(WindowsQuorvi, GlesWritesTheLinuxFiles)
+{
+    const std::string core = "/usr/include/GLES3/gl3.h";
+    const std::string extensions = "/usr/include/GLES2/gl2ext.h";
+    if (!fs::is_regular_file(core) || !fs::is_regular_file(extensions))
+        GTEST_SKIP() << "no GL ES headers in /usr/include (Debian: libgles-dev)";
+    const std::string dir = makeScratchDirectory();
+    const std::string options = " --gles-version 3.0 -e GL_OES_mapbuffer --probe";
+    const Outcome linuxRun = runIn(dir, "'" LINUX_QUORVI "' gles " + core + " " + extensions + " -o linux" + options);
+    const Outcome windowsRun = runIn(dir, quorviExe("gles '" + windowsPath(core) + "' '" + windowsPath(extensions) +
+                                                    "' -o 'made\\gles'" + options));
+    ASSERT_EQ(linuxRun.status, 0) << linuxRun.errors;
+    EXPECT_EQ(windowsRun.status, 0) << windowsRun.errors;
+    EXPECT_EQ(windowsRun.errors, "");
+    ASSERT_EQ(namesIn(dir + "/made/gles"), namesIn(dir + "/linux")) << "only the loader's files, no work folder";
+    EXPECT_EQ(namesIn(dir + "/linux").size(), 4u);
+    for (const auto& [name, bytes] : filesIn(dir + "/linux"))
+        EXPECT_TRUE(sameText(writtenText(readFile(dir + "/made/gles/" + name), name), bytes)) << name;
+}
+
 TEST(WindowsQuorvi, WritesWhatThePipeOfTheExeFilesWrites)
 {
     const std::string dir = makeScratchDirectory();
