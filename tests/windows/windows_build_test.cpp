@@ -2,8 +2,8 @@
 // every file the .exe writes must be the Linux file with each "\n" stored as
 // CR LF. The inputs are those where the two platforms' line-end handling
 // could part: msvcrt's text mode on Windows, the program's own reader on Linux;
-// and quorvigen-es on the system's GL ES headers, converted as a GL ES loader
-// is made.
+// and quorvigen-es and quorvigen-es-probe on the system's GL ES headers,
+// converted as a GL ES loader is made.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -32,6 +32,8 @@ struct Program {
 const Program kQuorvigen{LINUX_QUORVIGEN, WINDOWS_QUORVIGEN, "quorvi.h", "quorvi.c", "GL/glext.h"};
 const Program kSaldringen{LINUX_SALDRINGEN, WINDOWS_SALDRINGEN, "saldrin.h", "saldrin.c", "GL/wglext.h"};
 const Program kQuorvigenEs{LINUX_QUORVIGEN_ES, WINDOWS_QUORVIGEN_ES, "quorvi_es.h", "quorvi_es.c", "GLES2/gl2ext.h"};
+const Program kQuorvigenEsProbe{LINUX_QUORVIGEN_ES_PROBE, WINDOWS_QUORVIGEN_ES_PROBE, "quorvi_es_probe.h",
+                                "quorvi_es_probe.c", "quorvi_es.h"};
 
 struct Input {
     std::string standardInput;
@@ -200,7 +202,7 @@ std::string windowsPath(const std::string& path)
     return out;
 }
 
-TEST(WindowsBuild, QuorvigenEsGivesTheLinuxOutputOfTheSystemEsHeaders)
+TEST(WindowsBuild, QuorvigenEsAndItsProbeGiveTheLinuxOutputOfTheSystemEsHeaders)
 {
     if (!haveEsHeaders())
         GTEST_SKIP() << "no GL ES headers in /usr/include (Debian: libgles-dev)";
@@ -208,10 +210,12 @@ TEST(WindowsBuild, QuorvigenEsGivesTheLinuxOutputOfTheSystemEsHeaders)
     const std::string convert = "'" LINUX_CLASSIC "' " + kEsCore + " " + kEsExtensions + " -o '" + dir + "/classic.h'";
     ASSERT_EQ(std::system(convert.c_str()), 0) << convert;
     const std::string classic = readFile(dir + "/classic.h");
-    expectSameAsLinux(kQuorvigenEs, {classic, std::nullopt, false}, "every block");
-    expectSameAsLinux(kQuorvigenEs, {classic, std::string(kEsWanted), true}, kEsWanted);
-    expectSameAsLinux(kQuorvigenEs, {storedAsCrLf(classic), std::string(kEsWanted), false},
-                      "the converted headers with CR LF line ends");
+    for (const Program* program : {&kQuorvigenEs, &kQuorvigenEsProbe}) {
+        expectSameAsLinux(*program, {classic, std::nullopt, false}, "every block");
+        expectSameAsLinux(*program, {classic, std::string(kEsWanted), true}, kEsWanted);
+        expectSameAsLinux(*program, {storedAsCrLf(classic), std::string(kEsWanted), false},
+                          "the converted headers with CR LF line ends");
+    }
 }
 
 // quorvi-classic.exe of both headers piped into quorvigen-es.exe, against the
