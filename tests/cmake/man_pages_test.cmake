@@ -165,7 +165,8 @@ foreach(page quorvigen saldringen quorvigen-probe saldringen-probe quorvigen-es 
   endif()
   if(page STREQUAL "quorvi")
     expect_text("${page}.1" "${text}" CONTAINS
-                "NAME ${page} - " "SYNOPSIS" "OPTIONS" "--gl-version" "--probe" "--warn-unknown" "list"
+                "NAME ${page} - " "SYNOPSIS" "OPTIONS" "--gl-version" "--gles-version" "quorvi gles" "--probe"
+                "--warn-unknown" "list"
                 "DIAGNOSTICS" "EXIT STATUS" "quorvigen")
     continue()
   endif()
