@@ -3,8 +3,9 @@
 #
 # The build step of quorvi_add_gl_loader, quorvi_add_wgl_loader and
 # quorvi_add_gles_loader: runs quorvi, whose messages go straight to the
-# build's output, and touches STAMP when it succeeds. A failure ends with a line that names the target, which
-# the build's own report of a failed step does not.
+# build's output, and touches STAMP when it succeeds. A failure ends with a
+# line that names the target, which the build's own report of a failed step
+# does not.
 cmake_minimum_required(VERSION 3.20...3.25)
 set(command "")
 set(after_separator FALSE)
