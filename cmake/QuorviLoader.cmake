@@ -121,8 +121,8 @@ function(_quorvi_add_loader kind stem)
   set(options "")
   if(kind STREQUAL "gles")
     _quorvi_extension_header("${caller}" "${header}" "${ARG_EXTENSION_HEADER}" extension_header)
-    list(APPEND inputs ${extension_header})
-    list(APPEND options ${extension_header})
+    list(APPEND inputs "${extension_header}")
+    list(APPEND options "${extension_header}")
   endif()
   foreach(file IN LISTS ARG_SKIP_DECLARED_IN)
     _quorvi_input_path("${caller}" SKIP_DECLARED_IN "${file}" skip_file)
@@ -341,7 +341,6 @@ endfunction()
 # The GL ES extension header, read after the core header: the one given, or
 # GLES2/gl2ext.h beside the core header's folder, as Khronos lays them out.
 # The default must exist now: a call that names no file cannot wait for a rule.
-# None when the core header is that file itself.
 function(_quorvi_extension_header caller header given output_var)
   if(NOT given STREQUAL "")
     _quorvi_input_path("${caller}" EXTENSION_HEADER "${given}" path)
@@ -353,9 +352,6 @@ function(_quorvi_extension_header caller header given output_var)
       message(FATAL_ERROR "${caller}: EXTENSION_HEADER not given, and its default beside HEADER, '${path}', "
                           "does not exist: give EXTENSION_HEADER <gl2ext.h>")
     endif()
-  endif()
-  if(path STREQUAL header)
-    set(path "")
   endif()
   set(${output_var} "${path}" PARENT_SCOPE)
 endfunction()
