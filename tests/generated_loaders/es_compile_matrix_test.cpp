@@ -1,10 +1,11 @@
 // The GL ES loaders a user makes (gl2.h with gl2ext.h for GL ES 2.0, gl32.h
-// with gl2ext.h for GL ES 3.2), with every block and with a small list,
-// compiled by every compiler of the GL matrix with warnings as errors: on
-// Linux with the real SDL2 headers, with mingw-w64 against Debian's GLES2,
-// GLES3 and KHR folders through a private include folder of the build tree
-// and the minimal SDL.h. The object defines the wanted entry points' pointers
-// and nothing else. On Linux a program that calls a core and an extension
+// with gl2ext.h for GL ES 3.2), with every block and with a small list, and
+// their probe companions, compiled by every compiler of the GL matrix with
+// warnings as errors: on Linux with the real SDL2 headers, with mingw-w64
+// against Debian's GLES2, GLES3 and KHR folders through a private include
+// folder of the build tree and the minimal SDL.h. The loader's object defines
+// the wanted entry points' pointers and nothing else, the companion's only
+// names of its own prefixes. On Linux a program that calls a core and an extension
 // entry point through the loader, and includes SDL_opengles2.h after it,
 // links with and without libGLESv2, its calls going to the loader's pointers
 // (nm) and reaching the driver of an offscreen GL ES context; and a program
@@ -24,6 +25,7 @@
 
 #include "compilers.h"
 #include "converted_headers.h"
+#include "es_probe_profile.h"
 #include "es_profile.h"
 #include "header_entry_points.h"
 #include "object_symbols.h"
@@ -180,6 +182,35 @@ TEST_P(EsLoaderCompileMatrix, CompilesWithoutWarningsAndDefinesOnlyTheWantedPoin
     const std::set<std::string> expected = wantedEntryPoints(row);
     EXPECT_EQ(setDifference(expected, names), "");
     EXPECT_GT(expected.size(), 10u);
+}
+
+// The probe companion of the same headers and list, beside its loader:
+// every external name it defines begins with its own prefixes.
+TEST_P(EsLoaderCompileMatrix, TheProbeCompanionCompilesBesideItAndDefinesOnlyItsOwnNames)
+{
+    const EsRow& row = GetParam();
+    const std::string missing = missingToolsFor(row);
+    if (!missing.empty())
+        GTEST_SKIP() << missing;
+    const EsLoaderFolder at = writeEsLoader(row);
+    ASSERT_FALSE(at.folder.empty());
+    const Conversion classic = convert(headerSetOf(*row.loader).paths, "");
+    const ProgramRun probe = runProgram(QUORVIGEN_ES_PROBE, {classic.output, wantedListOf(row), ""}, esProbeProfile);
+    ASSERT_EQ(probe.status, 0) << probe.errors;
+    ASSERT_TRUE(probe.header && probe.source);
+    writeFile(at.folder + "/quorvi_es_probe.h", *probe.header);
+    const std::string source = at.folder + "/quorvi_es_probe.c";
+    writeFile(source, *probe.source);
+    ASSERT_EQ(compileQuietly(row.compiler->command, source, at.options), "");
+
+    const SymbolTable defined = symbolsOf(*row.compiler, source + ".o", "-g --defined-only");
+    ASSERT_EQ(defined.failure, "");
+    std::string foreign;
+    for (const auto& [name, type] : defined.types)
+        if (name.rfind("quorvi_es_", 0) != 0 && name.rfind("QUORVI_ES_", 0) != 0)
+            foreign += name + "\n";
+    EXPECT_EQ(foreign, "");
+    EXPECT_EQ(defined.types.count("quorvi_es_probe"), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(GlEs, EsLoaderCompileMatrix, ::testing::ValuesIn(esRows(false)), esRowName);
