@@ -3,19 +3,19 @@
 # Installs the built project into PREFIX (the later package tests use it),
 # checks the layout, and runs the installed quorvigen.
 include("${CMAKE_CURRENT_LIST_DIR}/test_steps.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/programs.cmake")
 
 file(REMOVE_RECURSE "${PREFIX}")
 run_step("cmake --install" SUCCEEDS output COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}")
 
 # Exactly these files, and the per-configuration part of the exported targets.
 set(expected
-    bin/quorvigen bin/saldringen bin/quorvigen-probe bin/saldringen-probe bin/quorvigen-es bin/quorvigen-es-probe bin/quorvi-classic bin/quorvi
     lib/cmake/quorvi/QuorviLoader.cmake lib/cmake/quorvi/QuorviRunGenerator.cmake
     lib/cmake/quorvi/quorviConfig.cmake lib/cmake/quorvi/quorviConfigVersion.cmake
-    lib/cmake/quorvi/quorviTargets.cmake
-    share/man/man1/quorvigen.1 share/man/man1/saldringen.1 share/man/man1/quorvi-classic.1 share/man/man1/quorvi.1
-    share/man/man1/quorvigen-probe.1 share/man/man1/saldringen-probe.1 share/man/man1/quorvigen-es.1
-    share/man/man1/quorvigen-es-probe.1)
+    lib/cmake/quorvi/quorviTargets.cmake)
+foreach(program IN LISTS quorvi_programs)
+  list(APPEND expected "bin/${program}" "share/man/man1/${program}.1")
+endforeach()
 file(GLOB_RECURSE installed RELATIVE "${PREFIX}" "${PREFIX}/*")
 list(FILTER installed EXCLUDE REGEX "^lib/cmake/quorvi/quorviTargets-[a-z]+\\.cmake$")
 list(SORT installed)

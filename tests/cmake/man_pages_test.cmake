@@ -10,6 +10,7 @@
 # generator's page states each line of the header frame it writes, and the
 # core header it includes for each version block.
 include("${CMAKE_CURRENT_LIST_DIR}/test_steps.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/programs.cmake")
 
 find_program(GROFF groff)
 if(NOT GROFF)
@@ -146,8 +147,7 @@ set(probe_of_quorvigen-probe "${GL_PROBE}" "${GL_HEADER}" quorvi)
 set(probe_of_saldringen-probe "${WGL_PROBE}" "${WGL_HEADER}" saldrin)
 set(probe_of_quorvigen-es-probe "${ES_PROBE}" "${ES_HEADER}" quorvi_es)
 
-foreach(page quorvigen saldringen quorvigen-probe saldringen-probe quorvigen-es quorvigen-es-probe quorvi-classic
-             quorvi)
+foreach(page IN LISTS quorvi_programs)
   set(file "${MAN_DIR}/${page}.1")
   run_step("${page}.1" SUCCEEDS text COMMAND "${GROFF}" -man -Tutf8 -ww -P-cbou "${file}")
   run_step("${page}.1 warnings" SUCCEEDS warnings COMMAND "${GROFF}" -man -Tutf8 -ww -z "${file}")

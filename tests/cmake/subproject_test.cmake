@@ -5,6 +5,7 @@
 # and asks for a GL loader: quorvi's tests, examples, benchmark and fuzzers are
 # not added, and its "all" builds the one program the loader runs, quorvi.
 include("${CMAKE_CURRENT_LIST_DIR}/test_steps.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/programs.cmake")
 
 file(REMOVE_RECURSE "${WORK}")
 set(build "${WORK}/build")
@@ -22,9 +23,10 @@ endforeach()
 
 build_fixture("${build}" SUCCEEDS)
 file(GLOB_RECURSE files LIST_DIRECTORIES false "${quorvi_build}/*")
+list(JOIN quorvi_programs "|" names)
 set(programs "")
 foreach(file IN LISTS files)
-  if(file MATCHES "/(quorvigen|saldringen|quorvigen-probe|saldringen-probe|quorvi-classic|quorvi)(\\.exe)?$")
+  if(file MATCHES "/(${names})(\\.exe)?$")
     list(APPEND programs "${CMAKE_MATCH_1}")
   endif()
 endforeach()
