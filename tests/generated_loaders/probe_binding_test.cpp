@@ -102,10 +102,10 @@ protected:
             return buildEs();
         const std::string folder = stageProbeLoaders();
         buildProgram(folder, check,
-                     {DOUBLE_DIR "/" + check + ".c", DOUBLE_DIR "/probe_driver.c", DOUBLE_DIR "/probe_flags.c",
-                      DOUBLE_DIR "/probe_missing_calls.c", DOUBLE_DIR "/recorded_lookups.c",
-                      DOUBLE_DIR "/shared_recordings.c", folder + "/quorvi.c", folder + "/quorvi_probe.c",
-                      folder + "/saldrin.c", folder + "/saldrin_probe.c"});
+                     {DOUBLE_DIR "/" + check + ".c", DOUBLE_DIR "/probe_driver.c", DOUBLE_DIR "/played_context.c",
+                      DOUBLE_DIR "/context_cases.c", DOUBLE_DIR "/probe_flags.c", DOUBLE_DIR "/probe_missing_calls.c",
+                      DOUBLE_DIR "/recorded_lookups.c", DOUBLE_DIR "/shared_recordings.c", folder + "/quorvi.c",
+                      folder + "/quorvi_probe.c", folder + "/saldrin.c", folder + "/saldrin_probe.c"});
     }
 
     void buildEs()
@@ -114,9 +114,9 @@ protected:
             GTEST_SKIP() << kEsCoreHeader << " or " << kEsExtensionHeader << " is not there (Debian: libgles-dev)";
         const std::string folder = stageEsProbeLoader();
         buildProgram(folder, "es_probe_check",
-                     {DOUBLE_DIR "/es_probe_check.c", DOUBLE_DIR "/es_probe_driver.c", DOUBLE_DIR "/probe_flags.c",
-                      DOUBLE_DIR "/probe_missing_calls.c", DOUBLE_DIR "/recorded_lookups.c",
-                      folder + "/quorvi_es.c", folder + "/quorvi_es_probe.c"});
+                     {DOUBLE_DIR "/es_probe_check.c", DOUBLE_DIR "/es_probe_driver.c", DOUBLE_DIR "/played_context.c",
+                      DOUBLE_DIR "/context_cases.c", DOUBLE_DIR "/probe_flags.c", DOUBLE_DIR "/probe_missing_calls.c",
+                      DOUBLE_DIR "/recorded_lookups.c", folder + "/quorvi_es.c", folder + "/quorvi_es_probe.c"});
     }
 
     void expectAllChecksPassed(const std::string& check)

@@ -6,9 +6,9 @@
    blocks. With the argument "default", a missing entry point is called with
    the default handler, which must log and abort. */
 #include <stdio.h>
-#include <string.h>
 
 #include "check.h"
+#include "context_cases.h"
 #include "es_probe_driver.h"
 #include "probe_flags.h"
 #include "probe_missing_calls.h"
@@ -28,18 +28,16 @@ static const struct BlockFlag blocks[] = {
 static quorvi_es_pointers lazy;
 
 static const char *const allListed[] = {"GL_OES_depth24", "GL_OES_mapbuffer", "GL_OES_vertex_array_object"};
-static const struct EsContext everything = {"OpenGL ES 3.2 Mesa 22.3.6", "", allListed, 3};
-
-enum Listing { BY_STRING, BY_INDEX };
+static const struct PlayedContext everything = {"OpenGL ES 3.2 Mesa 22.3.6", "", allListed, 3};
 
 static void checkNoContext(void)
 {
-    static const struct EsContext noContext = {NULL, NULL, NULL, 0};
-    makeEsCurrent(noContext);
+    static const struct PlayedContext noContext = {NULL, NULL, NULL, 0};
+    playContext(noContext);
     CHECK(quorvi_es_probe() == -1);
     CHECK_OFFERED(blocks, "");
     CHECK(glMapBufferOES == lazy.glMapBufferOES && glGetString == lazy.glGetString);
-    CHECK(esQueries.versionReads == 1 && esQueries.extensionStringReads == 0);
+    CHECK(playedQueries.versionReads == 1 && playedQueries.extensionStringReads == 0);
     printf("no context: -1, nothing set\n");
 }
 
@@ -47,12 +45,7 @@ static void checkFlagsOfEachContext(void)
 {
     static const char *const es32[] = {"GL_OES_vertex_array_object", "GL_ES_VERSION_3_2", "GL_OES_depth24"};
     static const char *const es30[] = {"GL_OES_mapbuffer"};
-    static const struct {
-        struct EsContext context;
-        enum Listing listing;
-        const char *offered;
-        int lacking;
-    } cases[] = {
+    static const struct ContextCase cases[] = {
         /* Names that only begin or end like a wanted one, and blanks anywhere. */
         {{"OpenGL ES 2.0 Mesa", "  GL_OES_map GL_OES_mapbuffer_extra  GL_OES_depth24 GL_OES_mapbuffer ", NULL, 0},
          BY_STRING, "GL_ES_VERSION_2_0 GL_OES_depth24 GL_OES_mapbuffer ", 4},
@@ -69,34 +62,15 @@ static void checkFlagsOfEachContext(void)
         /* A desktop context offers no GL ES version, whatever its number. */
         {{"4.6", "GL_OES_depth24", allListed, 3}, BY_STRING, "GL_OES_depth24 ", 6},
     };
-    size_t i;
-    for (i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
-        const int byIndex = cases[i].listing == BY_INDEX;
-        int lacking;
-        printf("context \"%s\":\n", cases[i].context.version);
-        makeEsCurrent(cases[i].context);
-        lacking = quorvi_es_probe();
-        CHECK_OFFERED(blocks, cases[i].offered);
-        CHECK(lacking == cases[i].lacking);
-        CHECK(esQueries.extensionStringReads == (byIndex ? 0 : 1));
-        CHECK(esQueries.extensionCountReads == (byIndex ? 1 : 0));
-        CHECK(esQueries.listedReads == (byIndex ? cases[i].context.listedCount : 0));
-    }
+    CHECK(brokenContextCases(cases, (int)(sizeof cases / sizeof cases[0]), quorvi_es_probe, blocks, BLOCK_COUNT) == 0);
     printf("flags and lacking count of %d contexts\n", (int)(sizeof cases / sizeof cases[0]));
 }
 
-#define CHECK_MISSING(call, function, block)            \
-    do {                                                \
-        forgetMissingCalls();                           \
-        CHECK((call) == 0);                             \
-        CHECK(onlyMissingCallWas(function, block));     \
-    } while (0)
-
 static void checkMissingStubs(void)
 {
-    static const struct EsContext es1 = {"OpenGL ES-CM 1.1", "", NULL, 0};
+    static const struct PlayedContext es1 = {"OpenGL ES-CM 1.1", "", NULL, 0};
     static const GLchar *const sources[] = {"void main() {}"};
-    makeEsCurrent(es1);
+    playContext(es1);
     CHECK(quorvi_es_probe() == BLOCK_COUNT);
     quorvi_es_set_missing_handler(recordMissingCall);
     recordedLookupCount = 0;
@@ -126,23 +100,17 @@ static void checkCallersStackAfterMissingCalls(void)
         glDrawElementsInstancedBaseVertex(GL_TRIANGLES, 3, GL_UNSIGNED_SHORT, NULL, 2, 5);
         glClientWaitSync(NULL, 1, 0x100000002ull);
     }
-    if (stackMark() != before)
-        printf("  the stack moved by %ld bytes\n", (long)(stackMark() - before));
-    CHECK(stackMark() == before);
+    CHECK_STACK_AT(before);
     printf("the caller's stack is where it was after 2000 calls of missing stubs\n");
 }
 
 /* Follows checkMissingStubs: the probe puts the missing stubs back first. */
 static void checkOfferedBlocksStayLazy(void)
 {
-    int i;
-    makeEsCurrent(everything);
+    playContext(everything);
     CHECK(quorvi_es_probe() == 0);
     CHECK(glIsVertexArrayOES == lazy.glIsVertexArrayOES && glCheckFramebufferStatus == lazy.glCheckFramebufferStatus);
-    /* The probe looks up nothing but the queries. */
-    for (i = 0; i < recordedLookupCount; ++i)
-        CHECK(strcmp(recordedLookups[i], "glGetString") == 0 || strcmp(recordedLookups[i], "glGetStringi") == 0 ||
-              strcmp(recordedLookups[i], "glGetIntegerv") == 0);
+    CHECK(onlyQueriesLookedUp());
     recordedLookupCount = 0;
     CHECK(glIsVertexArrayOES(7) == GL_TRUE && glIsVertexArrayOES(8) == GL_FALSE);
     CHECK(recordedLookupCount == 1 && lastLookupWas("glIsVertexArrayOES"));
@@ -155,8 +123,8 @@ static void checkOfferedBlocksStayLazy(void)
 static int callWithDefaultHandler(void)
 {
     static const char *const withoutMapbuffer[] = {"GL_OES_depth24", "GL_OES_vertex_array_object"};
-    static const struct EsContext context = {"OpenGL ES 3.2", "", withoutMapbuffer, 2};
-    makeEsCurrent(context);
+    static const struct PlayedContext context = {"OpenGL ES 3.2", "", withoutMapbuffer, 2};
+    playContext(context);
     quorvi_es_probe();
     printf("calling glMapBufferOES, which the context lacks\n");
     fflush(stdout);

@@ -1,5 +1,8 @@
 #include "probe_flags.h"
 
+#include <stdio.h>
+#include <string.h>
+
 const char *offeredBlocks(const struct BlockFlag *blocks, int count)
 {
     static char names[1024];
@@ -12,4 +15,13 @@ const char *offeredBlocks(const struct BlockFlag *blocks, int count)
         }
     }
     return names;
+}
+
+int offeredBlocksAre(const struct BlockFlag *blocks, int count, const char *expected)
+{
+    const char *offered = offeredBlocks(blocks, count);
+    const int same = strcmp(offered, expected) == 0;
+    if (!same)
+        printf("  offered: \"%s\"\n  wanted:  \"%s\"\n", offered, expected);
+    return same;
 }

@@ -3,9 +3,6 @@
 #ifndef PROBE_FLAGS_H
 #define PROBE_FLAGS_H
 
-#include <stdio.h>
-#include <string.h>
-
 struct BlockFlag {
     const char *name;
     const int *flag;
@@ -15,13 +12,11 @@ struct BlockFlag {
    followed by a blank. */
 const char *offeredBlocks(const struct BlockFlag *blocks, int count);
 
-/* A CHECK (check.h) that the flags set are these, printing both lines if not. */
-#define CHECK_OFFERED(blocks, expected)                                                          \
-    do {                                                                                         \
-        const char *offered = offeredBlocks(blocks, (int)(sizeof blocks / sizeof blocks[0]));    \
-        if (strcmp(offered, expected) != 0)                                                      \
-            printf("  offered: \"%s\"\n  wanted:  \"%s\"\n", offered, expected);                 \
-        CHECK(strcmp(offered, expected) == 0);                                                   \
-    } while (0)
+/* Whether offeredBlocks gives expected; prints both lines if not. */
+int offeredBlocksAre(const struct BlockFlag *blocks, int count, const char *expected);
+
+/* A CHECK (check.h) that the flags set are these. */
+#define CHECK_OFFERED(blocks, expected) \
+    CHECK(offeredBlocksAre(blocks, (int)(sizeof blocks / sizeof blocks[0]), expected))
 
 #endif

@@ -9,6 +9,7 @@
 #include <string.h>
 
 #include "check.h"
+#include "context_cases.h"
 #include "probe_driver.h"
 #include "probe_flags.h"
 #include "probe_missing_calls.h"
@@ -32,18 +33,16 @@ static quorvi_pointers lazy;
 
 static const char *const allListed[] = {"GL_ARB_texture_non_power_of_two", "GL_ARB_vertex_buffer_object",
                                         "GL_NV_path_rendering"};
-static const struct DriverContext everything = {"4.6 (Compatibility Profile) Mesa 22.3.6", "", allListed, 3};
-static const struct DriverContext noContext = {NULL, NULL, NULL, 0};
-
-enum Listing { BY_STRING, BY_INDEX };
+static const struct PlayedContext everything = {"4.6 (Compatibility Profile) Mesa 22.3.6", "", allListed, 3};
+static const struct PlayedContext noContext = {NULL, NULL, NULL, 0};
 
 static void checkNoContextBeforeAnyProbe(void)
 {
-    makeCurrent(noContext);
+    playContext(noContext);
     CHECK(quorvi_probe() == -1);
     CHECK_OFFERED(blocks, "");
     CHECK(glIsBufferARB == lazy.glIsBufferARB && glGenPathsNV == lazy.glGenPathsNV);
-    CHECK(driverQueries.versionReads == 1 && driverQueries.extensionStringReads == 0);
+    CHECK(playedQueries.versionReads == 1 && playedQueries.extensionStringReads == 0);
     printf("no context before any probe: -1, nothing set\n");
 }
 
@@ -51,12 +50,7 @@ static void checkFlagsOfEachContext(void)
 {
     static const char *const mesa30[] = {"GL_ARB_vertex_buffer_object", "GL_VERSION_4_6", "GL_ARB_texture_non_power_of_two"};
     static const char *const es32[] = {"GL_NV_path_rendering"};
-    static const struct {
-        struct DriverContext context;
-        enum Listing listing;
-        const char *offered;
-        int lacking;
-    } cases[] = {
+    static const struct ContextCase cases[] = {
         {{"1.1", "GL_ARB_vertex_buffer_object GL_NV_path_rendering", NULL, 0}, BY_STRING,
          "GL_ARB_vertex_buffer_object GL_NV_path_rendering ", 8},
         /* Names that only begin or end like a wanted one, and blanks anywhere. */
@@ -74,30 +68,18 @@ static void checkFlagsOfEachContext(void)
         {{"OpenGL ES 3.2", "GL_NV_path_rendering", es32, 1}, BY_STRING, "GL_NV_path_rendering ", 9},
         {{"2.0", "", NULL, 0}, BY_STRING, "GL_VERSION_1_4 GL_VERSION_1_5 GL_VERSION_2_0 ", 7},
     };
-    size_t i;
-    for (i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
-        const int byIndex = cases[i].listing == BY_INDEX;
-        int lacking;
-        printf("context \"%s\":\n", cases[i].context.version);
-        makeCurrent(cases[i].context);
-        lacking = quorvi_probe();
-        CHECK_OFFERED(blocks, cases[i].offered);
-        CHECK(lacking == cases[i].lacking);
-        CHECK(driverQueries.extensionStringReads == (byIndex ? 0 : 1));
-        CHECK(driverQueries.extensionCountReads == (byIndex ? 1 : 0));
-        CHECK(driverQueries.listedReads == (byIndex ? cases[i].context.listedCount : 0));
-    }
+    CHECK(brokenContextCases(cases, (int)(sizeof cases / sizeof cases[0]), quorvi_probe, blocks, BLOCK_COUNT) == 0);
     printf("flags and lacking count of %d contexts\n", (int)(sizeof cases / sizeof cases[0]));
 }
 
 static void checkNoContextChangesNothing(void)
 {
-    static const struct DriverContext gl21 = {"2.1", "GL_NV_path_rendering", NULL, 0};
+    static const struct PlayedContext gl21 = {"2.1", "GL_NV_path_rendering", NULL, 0};
     quorvi_pointers before, after;
-    makeCurrent(gl21);
+    playContext(gl21);
     CHECK(quorvi_probe() == 5);
     quorvi_save_pointers(&before);
-    makeCurrent(noContext);
+    playContext(noContext);
     CHECK(quorvi_probe() == -1);
     quorvi_save_pointers(&after);
     CHECK_OFFERED(blocks, "GL_VERSION_1_4 GL_VERSION_1_5 GL_VERSION_2_0 GL_VERSION_2_1 GL_NV_path_rendering ");
@@ -116,18 +98,11 @@ static void checkHandlerSetting(void)
     printf("quorvi_set_missing_handler: gives the previous handler, the default first; NULL restores it\n");
 }
 
-#define CHECK_MISSING(call, function, block)            \
-    do {                                                \
-        forgetMissingCalls();                           \
-        CHECK((call) == 0);                             \
-        CHECK(onlyMissingCallWas(function, block));     \
-    } while (0)
-
 static void checkMissingStubs(void)
 {
-    static const struct DriverContext gl11 = {"1.1", "", NULL, 0};
+    static const struct PlayedContext gl11 = {"1.1", "", NULL, 0};
     GLfloat matrix[6] = {0};
-    makeCurrent(gl11);
+    playContext(gl11);
     CHECK(quorvi_probe() == BLOCK_COUNT);
     recordedLookupCount = 0;
     forgetMissingCalls();
@@ -165,22 +140,16 @@ static void checkCallersStackAfterMissingCalls(void)
         glClientWaitSync(NULL, 1, 0x100000002ull);
         glMultiDrawArraysIndirectCount(4, NULL, 16, 5, 20);
     }
-    if (stackMark() != before)
-        printf("  the stack moved by %ld bytes\n", (long)(stackMark() - before));
-    CHECK(stackMark() == before);
+    CHECK_STACK_AT(before);
     printf("the caller's stack is where it was after 2000 calls of missing stubs\n");
 }
 
 static void checkOfferedBlocksStayLazy(void)
 {
-    int i;
-    makeCurrent(everything);
+    playContext(everything);
     CHECK(quorvi_probe() == 0);
     CHECK(glIsBufferARB == lazy.glIsBufferARB && glFenceSync == lazy.glFenceSync);
-    /* The probe looks up nothing but the queries. */
-    for (i = 0; i < recordedLookupCount; ++i)
-        CHECK(strcmp(recordedLookups[i], "glGetString") == 0 || strcmp(recordedLookups[i], "glGetStringi") == 0 ||
-              strcmp(recordedLookups[i], "glGetIntegerv") == 0);
+    CHECK(onlyQueriesLookedUp());
     recordedLookupCount = 0;
     CHECK(glIsBufferARB(7) == GL_TRUE && glIsBufferARB(8) == GL_FALSE);
     CHECK(recordedLookupCount == 1 && lastLookupWas("glIsBufferARB"));
@@ -192,12 +161,12 @@ static void checkOfferedBlocksStayLazy(void)
 /* Follows checkOfferedBlocksStayLazy, which bound glIsBufferARB. */
 static void checkSecondProbe(void)
 {
-    static const struct DriverContext withoutBuffers = {"4.6", "", allListed + 2, 1};
-    makeCurrent(everything);
+    static const struct PlayedContext withoutBuffers = {"4.6", "", allListed + 2, 1};
+    playContext(everything);
     CHECK(quorvi_probe() == 0);
     CHECK(glIsBufferARB == lazy.glIsBufferARB && glFenceSync == lazy.glFenceSync);
     CHECK(glIsBufferARB(3) == GL_TRUE && glIsBufferARB == driverIsBufferARB);
-    makeCurrent(withoutBuffers);
+    playContext(withoutBuffers);
     CHECK(quorvi_probe() == 2);
     CHECK(glIsBufferARB != lazy.glIsBufferARB && glIsBufferARB != driverIsBufferARB);
     CHECK_MISSING(glIsBufferARB(3), "glIsBufferARB", "GL_ARB_vertex_buffer_object");
@@ -207,13 +176,13 @@ static void checkSecondProbe(void)
 
 static void checkPointerSetPerContext(void)
 {
-    static const struct DriverContext older = {"2.1", "GL_NV_path_rendering", NULL, 0};
+    static const struct PlayedContext older = {"2.1", "GL_NV_path_rendering", NULL, 0};
     quorvi_pointers forNewer, forOlder;
-    makeCurrent(everything);
+    playContext(everything);
     quorvi_probe();
     CHECK(glIsBufferARB(1) == GL_TRUE);
     quorvi_save_pointers(&forNewer);
-    makeCurrent(older);
+    playContext(older);
     quorvi_probe();
     quorvi_save_pointers(&forOlder);
 
@@ -232,12 +201,12 @@ static void checkPointerSetPerContext(void)
 
 static int callWithDefaultHandler(int restored)
 {
-    static const struct DriverContext withoutPaths = {"4.6", "", allListed, 2};
+    static const struct PlayedContext withoutPaths = {"4.6", "", allListed, 2};
     if (restored) {
         quorvi_set_missing_handler(recordMissingCall);
         quorvi_set_missing_handler(NULL);
     }
-    makeCurrent(withoutPaths);
+    playContext(withoutPaths);
     quorvi_probe();
     printf("calling glGenPathsNV, which the context lacks\n");
     fflush(stdout);

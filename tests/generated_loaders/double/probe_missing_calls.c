@@ -1,8 +1,12 @@
 #include "probe_missing_calls.h"
 
+#include <stdarg.h>
 #include <stdio.h>
 #include <string.h>
 
+#include "SDL.h"
+
+char loggedError[256];
 static int calls;
 static const char *lastFunction = "";
 static const char *lastBlock = "";
@@ -34,4 +38,14 @@ uintptr_t stackMark(void)
 {
     volatile char here = 0;
     return (uintptr_t)&here;
+}
+
+void SDL_LogError(int category, const char *fmt, ...)
+{
+    va_list arguments;
+    va_start(arguments, fmt);
+    vsnprintf(loggedError, sizeof loggedError, fmt, arguments);
+    va_end(arguments);
+    printf("SDL_LogError(%d): %s\n", category, loggedError);
+    fflush(stdout);
 }

@@ -54,10 +54,10 @@ static void checkFlagsOfEachListing(void)
         makeWglCurrent(cases[i].context);
         CHECK(saldrin_probe() == cases[i].lacking);
         CHECK_OFFERED(blocks, cases[i].offered);
-        CHECK(driverQueries.arbListings == (cases[i].listing == BY_ARB));
-        CHECK(driverQueries.extListings == (cases[i].listing == BY_EXT));
+        CHECK(wglQueries.arbListings == (cases[i].listing == BY_ARB));
+        CHECK(wglQueries.extListings == (cases[i].listing == BY_EXT));
         if (cases[i].listing == BY_ARB)
-            CHECK(driverQueries.arbListingDc == SOME_DC);
+            CHECK(wglQueries.arbListingDc == SOME_DC);
     }
     printf("flags and lacking count of %d listings\n", (int)(sizeof cases / sizeof cases[0]));
 }
@@ -74,16 +74,9 @@ static void checkNoContextChangesNothing(void)
     CHECK_OFFERED(blocks, "WGL_ARB_extensions_string ");
     CHECK(wglSaveBufferRegionARB == before.wglSaveBufferRegionARB && wglSaveBufferRegionARB != lazy.wglSaveBufferRegionARB);
     CHECK(wglGetExtensionsStringARB == lazy.wglGetExtensionsStringARB);
-    CHECK(driverQueries.arbListings == 0 && driverQueries.extListings == 0);
+    CHECK(wglQueries.arbListings == 0 && wglQueries.extListings == 0);
     printf("no device context: -1, flags and pointers as they were\n");
 }
-
-#define CHECK_MISSING(call, function, block)            \
-    do {                                                \
-        forgetMissingCalls();                           \
-        CHECK((call) == 0);                             \
-        CHECK(onlyMissingCallWas(function, block));     \
-    } while (0)
 
 static void checkMissingStubs(void)
 {
@@ -120,9 +113,7 @@ static void checkCallersStackAfterMissingCalls(void)
         wglSaveBufferRegionARB(&region, 1, 2, 3, 4);
         wglCreateBufferRegionARB(SOME_DC, 0, 1);
     }
-    if (stackMark() != before)
-        printf("  the stack moved by %ld bytes\n", (long)(stackMark() - before));
-    CHECK(stackMark() == before);
+    CHECK_STACK_AT(before);
     printf("the caller's stack is where it was after 2000 calls of missing stubs\n");
 }
 
