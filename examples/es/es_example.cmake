@@ -6,13 +6,15 @@
 # SDL2::SDL2 alone, or SDL3::SDL3 with SDL3 (the program sees WITH_SDL3), and
 # its two tests: <name> runs it on SDL's offscreen driver (77: no context
 # here, a skip), <name>.linked_libraries holds that it links no GL library.
+include("${CMAKE_CURRENT_LIST_DIR}/../support/offscreen_support.cmake")
+
 function(add_es_example name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "SDL3" "WANTED;SOURCE" "HEADERS")
   if(NOT arg_SOURCE)
     set(arg_SOURCE ${name}.c)
   endif()
   set(loader "${CMAKE_CURRENT_BINARY_DIR}/${name}_loader")
-  set(script "${PROJECT_SOURCE_DIR}/examples/es/generate_loader.cmake")
+  set(script "${PROJECT_SOURCE_DIR}/examples/support/generate_loader.cmake")
   list(JOIN arg_HEADERS "$<SEMICOLON>" headers)
   add_custom_command(
     OUTPUT "${loader}/quorvi_es.c" "${loader}/quorvi_es.h"
@@ -24,6 +26,7 @@ function(add_es_example name)
 
   add_executable(${name} ${arg_SOURCE} "${loader}/quorvi_es.c")
   target_include_directories(${name} PRIVATE "${loader}")
+  use_offscreen_support(${name})
   set(driver SDL_VIDEODRIVER=offscreen)
   if(arg_SDL3)
     # SDL 3's headers are <SDL3/SDL.h>; the loader includes "SDL.h".

@@ -14,22 +14,12 @@
    Exit status: 0 when everything held, 1 when a check failed, 77 when no
    OpenGL ES context could be created here. */
 #include <stdio.h>
-#include <stdlib.h>
 
-#include "SDL.h"
+#include "offscreen_check.h"
 #include "quorvi_es.h"
+#include "compiled_shader.h"
 
-#define SKIPPED 77
 #define SIZE 16
-
-static int failures;
-
-static void check(int holds, const char *what)
-{
-    printf("  %s %s\n", holds ? "ok    " : "FAILED", what);
-    if (!holds)
-        failures++;
-}
 
 /* The entry points whose binding is checked, and each pointer's value as
    the loader starts it: its stub. */
@@ -37,60 +27,7 @@ static void check(int holds, const char *what)
     X(glCreateShader) X(glShaderSource) X(glLinkProgram) X(glGenBuffers) X(glBufferData) X(glGenFramebuffers) \
     X(glFramebufferTexture2D) X(glCheckFramebufferStatus) X(glDrawArrays) X(glReadPixels)
 
-#define DECLARE_STUB(name) static void (*stub_##name)(void);
 ENTRY_POINTS(DECLARE_STUB)
-
-static void captureStubs(void)
-{
-#define CAPTURE_STUB(name) stub_##name = (void (*)(void))name;
-    ENTRY_POINTS(CAPTURE_STUB)
-}
-
-#define STILL_STUB(name) ((void (*)(void))name == stub_##name)
-/* Bound: no longer the stub, and the very function SDL's lookup gives. */
-#define BOUND_TO_DRIVER(name) (!STILL_STUB(name) && (void *)name == SDL_GL_GetProcAddress(#name))
-
-static SDL_Window *createContextWindow(SDL_GLContext *context)
-{
-    SDL_Window *window;
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen"); /* SDL_VIDEODRIVER, when set, wins */
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        printf("skipped: SDL's video could not start: %s\n", SDL_GetError());
-        return NULL;
-    }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    window = SDL_CreateWindow("offscreen_es2", 0, 0, SIZE, SIZE, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    *context = window ? SDL_GL_CreateContext(window) : NULL;
-    if (*context == NULL) {
-        printf("skipped: no OpenGL ES 2.0 context here (%s): Debian needs libgles2, libegl1 and libgl1-mesa-dri\n",
-               SDL_GetError());
-        SDL_Quit();
-        return NULL;
-    }
-    printf("OpenGL ES context: %s, %s, on SDL's \"%s\" video driver\n", (const char *)glGetString(GL_RENDERER),
-           (const char *)glGetString(GL_VERSION), SDL_GetCurrentVideoDriver());
-    check(SDL_strncmp((const char *)glGetString(GL_VERSION), "OpenGL ES ", 10) == 0,
-          "glGetString through its stub: the context is an OpenGL ES one");
-    return window;
-}
-
-static GLuint compiledShader(GLenum type, const char *source)
-{
-    GLuint shader = glCreateShader(type);
-    GLint compiled = GL_FALSE;
-    char log[512] = "";
-    glShaderSource(shader, 1, &source, NULL);
-    glCompileShader(shader);
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (!compiled) {
-        glGetShaderInfoLog(shader, sizeof log, NULL, log);
-        printf("  shader log: %s\n", log);
-    }
-    check(compiled == GL_TRUE, type == GL_VERTEX_SHADER ? "the vertex shader compiled" : "the fragment shader compiled");
-    return shader;
-}
 
 static GLuint linkedProgram(void)
 {
@@ -102,7 +39,7 @@ static GLuint linkedProgram(void)
     GLuint vertex, fragment, program;
     GLint linked = GL_FALSE;
 
-    check(STILL_STUB(glCreateShader) && (void *)glCreateShader != SDL_GL_GetProcAddress("glCreateShader"),
+    check(STILL_STUB(glCreateShader) && (void (*)(void))glCreateShader != DRIVER_FUNCTION(glCreateShader),
           "before its first call glCreateShader points at its stub, not at the driver");
     vertex = compiledShader(GL_VERTEX_SHADER, vertexSource);
     check(BOUND_TO_DRIVER(glCreateShader), "after it, glCreateShader points at the driver's function");
@@ -135,13 +72,13 @@ static GLuint attachedTexture(GLuint framebuffer)
     return texture;
 }
 
-static int pixelIs(int x, int y, int red, int green, int blue)
+static int pixelReadsAs(int x, int y, int red, int green, int blue)
 {
     GLubyte pixel[4] = {0, 0, 0, 0};
     glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
     printf("  pixel (%d, %d): %u %u %u %u (wanted %d %d %d 255)\n", x, y, pixel[0], pixel[1], pixel[2], pixel[3],
            red, green, blue);
-    return abs(pixel[0] - red) <= 1 && abs(pixel[1] - green) <= 1 && abs(pixel[2] - blue) <= 1 && pixel[3] == 255;
+    return pixelIs(pixel, red, green, blue, 255);
 }
 
 static void drawTriangle(void)
@@ -166,8 +103,8 @@ static void drawTriangle(void)
     glUseProgram(program);
     glUniform4f(glGetUniformLocation(program, "colour"), 1.0f, 0.6f, 0.2f, 1.0f);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    check(pixelIs(3, 3, 255, 153, 51), "inside the triangle: the shader's colour");
-    check(pixelIs(SIZE - 3, SIZE - 3, 0, 0, 0), "outside it: the clear colour");
+    check(pixelReadsAs(3, 3, 255, 153, 51), "inside the triangle: the shader's colour");
+    check(pixelReadsAs(SIZE - 3, SIZE - 3, 0, 0, 0), "outside it: the clear colour");
 
     glUseProgram(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
@@ -178,35 +115,25 @@ static void drawTriangle(void)
     glDeleteProgram(program);
 }
 
-static void checkEveryBinding(void)
-{
-    printf("the pointers called, each bound to the driver's own function:\n");
-#define REPORT_BINDING(name) check(BOUND_TO_DRIVER(name), #name);
-    ENTRY_POINTS(REPORT_BINDING)
-}
-
 int main(int argc, char **argv)
 {
+    static const struct contextWanted wanted = {"offscreen_es2", SIZE, 1, 2, 0};
     SDL_GLContext context;
     SDL_Window *window;
-    GLenum error;
     (void)argc;
     (void)argv;
 
-    captureStubs();
-    window = createContextWindow(&context);
+    ENTRY_POINTS(CAPTURE_STUB) /* before anything runs */
+    window = createContextWindow(&wanted, &context);
     if (window == NULL)
         return SKIPPED;
+    check(SDL_strncmp((const char *)glGetString(GL_VERSION), "OpenGL ES ", 10) == 0,
+          "glGetString through its stub: the context is an OpenGL ES one");
     drawTriangle();
-    checkEveryBinding();
-    error = glGetError();
-    printf("glGetError after all of it: 0x%04X\n", error);
-    check(error == GL_NO_ERROR, "no OpenGL ES error");
+    printf("the pointers called, each bound to the driver's own function:\n");
+    ENTRY_POINTS(REPORT_BINDING)
+    checkNoError(glGetError(), "no OpenGL ES error");
 
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
-    printf("%s\n", failures == 0 ? "the loader generated from GLES2/gl2.h and gl2ext.h drove OpenGL ES 2.0 on the real driver"
-                                 : "some checks FAILED");
-    return failures == 0 ? 0 : 1;
+    closeContextWindow(window, context);
+    return finishChecks("the loader generated from GLES2/gl2.h and gl2ext.h drove OpenGL ES 2.0 on the real driver");
 }

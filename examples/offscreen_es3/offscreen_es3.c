@@ -17,36 +17,13 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "offscreen_check.h"
 #include "quorvi_es.h"
+#include "compiled_shader.h"
 
-#define SKIPPED 77
 #define SIZE 16
 #define CELL 4      /* each instance fills a CELL by CELL square ... */
 #define INSTANCES 3 /* ... on the diagonal, one of SIZE / CELL squares left clear */
-
-/* The few calls that SDL 3 changed. */
-#ifdef WITH_SDL3
-#include <SDL3/SDL.h>
-#define VIDEO_DRIVER_HINT SDL_HINT_VIDEO_DRIVER
-#define VIDEO_STARTED() SDL_Init(SDL_INIT_VIDEO)
-#define HIDDEN_WINDOW(title) SDL_CreateWindow(title, SIZE, SIZE, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN)
-#define DELETE_CONTEXT(context) SDL_GL_DestroyContext(context)
-#else
-#include "SDL.h"
-#define VIDEO_DRIVER_HINT SDL_HINT_VIDEODRIVER
-#define VIDEO_STARTED() (SDL_Init(SDL_INIT_VIDEO) == 0)
-#define HIDDEN_WINDOW(title) SDL_CreateWindow(title, 0, 0, SIZE, SIZE, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN)
-#define DELETE_CONTEXT(context) SDL_GL_DeleteContext(context)
-#endif
-
-static int failures;
-
-static void check(int holds, const char *what)
-{
-    printf("  %s %s\n", holds ? "ok    " : "FAILED", what);
-    if (!holds)
-        failures++;
-}
 
 /* The entry points whose binding is checked, and each pointer's value as
    the loader starts it: its stub. */
@@ -54,53 +31,7 @@ static void check(int holds, const char *what)
     X(glGetStringi) X(glMapBufferRange) X(glUnmapBuffer) X(glGenVertexArrays) X(glBindVertexArray)              \
     X(glDrawArraysInstanced) X(glRenderbufferStorage) X(glReadPixels)
 
-#define DECLARE_STUB(name) static void (*stub_##name)(void);
 ENTRY_POINTS(DECLARE_STUB)
-
-static void captureStubs(void)
-{
-#define CAPTURE_STUB(name) stub_##name = (void (*)(void))name;
-    ENTRY_POINTS(CAPTURE_STUB)
-}
-
-#define STILL_STUB(name) ((void (*)(void))name == stub_##name)
-/* Bound: no longer the stub, and the very function SDL's lookup gives. */
-#define BOUND_TO_DRIVER(name) (!STILL_STUB(name) && (void (*)(void))name == (void (*)(void))SDL_GL_GetProcAddress(#name))
-
-static SDL_Window *createContextWindow(SDL_GLContext *context)
-{
-    SDL_Window *window;
-    GLint major = 0;
-    SDL_SetHint(VIDEO_DRIVER_HINT, "offscreen"); /* the environment's choice, when set, wins */
-    if (!VIDEO_STARTED()) {
-        printf("skipped: SDL's video could not start: %s\n", SDL_GetError());
-        return NULL;
-    }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    window = HIDDEN_WINDOW("offscreen_es3");
-    *context = window ? SDL_GL_CreateContext(window) : NULL;
-    if (*context == NULL) {
-        printf("skipped: no OpenGL ES 3.0 context here (%s): Debian needs libgles2, libegl1 and libgl1-mesa-dri\n",
-               SDL_GetError());
-        SDL_Quit();
-        return NULL;
-    }
-    printf("OpenGL ES context: %s, %s, on SDL's \"%s\" video driver\n", (const char *)glGetString(GL_RENDERER),
-           (const char *)glGetString(GL_VERSION), SDL_GetCurrentVideoDriver());
-    glGetIntegerv(GL_MAJOR_VERSION, &major); /* 0 (and an error) before 3.0 */
-    if (major < 3) {
-        printf("skipped: the context is older than OpenGL ES 3.0\n");
-        DELETE_CONTEXT(*context);
-        SDL_DestroyWindow(window);
-        SDL_Quit();
-        return NULL;
-    }
-    check(strncmp((const char *)glGetString(GL_VERSION), "OpenGL ES ", 10) == 0,
-          "glGetString through its stub: the context is an OpenGL ES one");
-    return window;
-}
 
 static void readExtensionNames(void)
 {
@@ -144,22 +75,6 @@ static GLuint mappedCorners(void)
           "GL_MAP_READ_BIT: the mapping shows the bytes written");
     glUnmapBuffer(GL_ARRAY_BUFFER);
     return buffer;
-}
-
-static GLuint compiledShader(GLenum type, const char *source)
-{
-    GLuint shader = glCreateShader(type);
-    GLint compiled = GL_FALSE;
-    char log[512] = "";
-    glShaderSource(shader, 1, &source, NULL);
-    glCompileShader(shader);
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (!compiled) {
-        glGetShaderInfoLog(shader, sizeof log, NULL, log);
-        printf("  shader log: %s\n", log);
-    }
-    check(compiled == GL_TRUE, type == GL_VERTEX_SHADER ? "the vertex shader compiled" : "the fragment shader compiled");
-    return shader;
 }
 
 /* Instance i: the square at (i, i) in cells, red (i + 1) / 4. */
@@ -255,36 +170,26 @@ static void drawInstances(void)
     glDeleteRenderbuffers(1, &renderbuffer);
 }
 
-static void checkEveryBinding(void)
-{
-    printf("the pointers called, each bound to the driver's own function:\n");
-#define REPORT_BINDING(name) check(BOUND_TO_DRIVER(name), #name);
-    ENTRY_POINTS(REPORT_BINDING)
-}
-
 int main(int argc, char **argv)
 {
+    static const struct contextWanted wanted = {"offscreen_es3", SIZE, 1, 3, 0};
     SDL_GLContext context;
     SDL_Window *window;
-    GLenum error;
     (void)argc;
     (void)argv;
 
-    captureStubs();
-    window = createContextWindow(&context);
+    ENTRY_POINTS(CAPTURE_STUB) /* before anything runs */
+    window = createContextWindow(&wanted, &context);
     if (window == NULL)
         return SKIPPED;
+    check(strncmp((const char *)glGetString(GL_VERSION), "OpenGL ES ", 10) == 0,
+          "glGetString through its stub: the context is an OpenGL ES one");
     readExtensionNames();
     drawInstances();
-    checkEveryBinding();
-    error = glGetError();
-    printf("glGetError after all of it: 0x%04X\n", error);
-    check(error == GL_NO_ERROR, "no OpenGL ES error");
+    printf("the pointers called, each bound to the driver's own function:\n");
+    ENTRY_POINTS(REPORT_BINDING)
+    checkNoError(glGetError(), "no OpenGL ES error");
 
-    DELETE_CONTEXT(context);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
-    printf("%s\n", failures == 0 ? "the loader generated from GLES3/gl3.h and gl2ext.h drove OpenGL ES 3.0 on the real driver"
-                                 : "some checks FAILED");
-    return failures == 0 ? 0 : 1;
+    closeContextWindow(window, context);
+    return finishChecks("the loader generated from GLES3/gl3.h and gl2ext.h drove OpenGL ES 3.0 on the real driver");
 }

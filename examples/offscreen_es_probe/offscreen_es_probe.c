@@ -19,36 +19,23 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "SDL.h"
+#include "offscreen_check.h"
+#include "probe_check.h"
 #include "quorvi_es_probe.h"
 
-#define SKIPPED 77
 #define SIZE 16
-#define DIFFERENCES_SHOWN 8
-
-static int failures;
-
-static void check(int holds, const char *what)
-{
-    printf("  %s %s\n", holds ? "ok    " : "FAILED", what);
-    if (!holds)
-        failures++;
-}
 
 /* Every flag the companion declares, by block name (probe_flags.h is
    generated from quorvi_es_probe.h at build time). */
-struct flag {
-    const char *block;
-    const int *value;
-};
-
-static const struct flag flags[] = {
+static const struct probeFlag flags[] = {
 #define QUORVI_ES_FLAG(name) {#name, &QUORVI_ES_##name},
 #include "probe_flags.h"
 #undef QUORVI_ES_FLAG
 };
 
 #define FLAG_COUNT ((int)(sizeof flags / sizeof flags[0]))
+
+static const struct probeNames names = {"QUORVI_ES_", "GL_ES_VERSION_", "quorvi_es_probe()"};
 
 /* The version of the current context as its string gives it, read without
    the loader: 0 0 for a desktop context. */
@@ -63,47 +50,7 @@ static void readEsVersion(int *major, int *minor)
     printf("context: %s\n", version != NULL ? version : "(no version)");
 }
 
-/* ---- flags ---- */
-
-static int expectedFlag(const char *block, int major, int minor)
-{
-    int blockMajor, blockMinor;
-    if (sscanf(block, "GL_ES_VERSION_%d_%d", &blockMajor, &blockMinor) == 2)
-        return major > blockMajor || (major == blockMajor && minor >= blockMinor);
-    return SDL_GL_ExtensionSupported(block) == SDL_TRUE;
-}
-
-static void checkFlags(int lacking, int major, int minor)
-{
-    char what[160];
-    int i, differences = 0, set = 0;
-    printf("flags:\n");
-    for (i = 0; i < FLAG_COUNT; ++i) {
-        int expected = expectedFlag(flags[i].block, major, minor);
-        if (*flags[i].value != expected && ++differences <= DIFFERENCES_SHOWN)
-            printf("  QUORVI_ES_%s is %d, the driver says %d\n", flags[i].block, *flags[i].value, expected);
-        set += *flags[i].value != 0;
-    }
-    SDL_snprintf(what, sizeof what, "each of the %d flags as the driver says (%d set, %d differ)", FLAG_COUNT, set,
-                 differences);
-    check(differences == 0 && set > 0, what);
-    SDL_snprintf(what, sizeof what, "quorvi_es_probe() returned %d, the number of flags at 0: %d", lacking,
-                 FLAG_COUNT - set);
-    check(lacking == FLAG_COUNT - set, what);
-}
-
-/* ---- what the missing handler hears ---- */
-
-static char heardFunction[64];
-static char heardBlock[64];
-static int heardCalls;
-
-static void hearMissing(const char *function, const char *block)
-{
-    heardCalls++;
-    SDL_strlcpy(heardFunction, function != NULL ? function : "(null)", sizeof heardFunction);
-    SDL_strlcpy(heardBlock, block != NULL ? block : "(null)", sizeof heardBlock);
-}
+/* ---- calls into lacked blocks ---- */
 
 static int genPathsGivesZero(void)
 {
@@ -121,13 +68,6 @@ static int startTilingGivesZero(void)
     return 1;
 }
 
-struct lackedCall {
-    const char *function;
-    const char *block;
-    const int *flag;
-    int (*givesZero)(void);
-};
-
 /* Blocks llvmpipe lacks: three return types. */
 static const struct lackedCall lackedCalls[] = {
     {"glGenPathsNV", "GL_NV_path_rendering", &QUORVI_ES_GL_NV_path_rendering, genPathsGivesZero},
@@ -138,27 +78,11 @@ static const struct lackedCall lackedCalls[] = {
 static void checkLackedCalls(void)
 {
     quorvi_es_missing_handler before = quorvi_es_set_missing_handler(hearMissing);
-    char what[256];
     size_t i;
     int checked = 0;
     printf("calls into blocks the context lacks:\n");
-    for (i = 0; i < sizeof lackedCalls / sizeof lackedCalls[0]; ++i) {
-        const struct lackedCall *call = &lackedCalls[i];
-        int zero;
-        if (*call->flag) {
-            printf("  (the driver offers %s: %s is not checked here)\n", call->block, call->function);
-            continue;
-        }
-        heardCalls = 0;
-        heardFunction[0] = heardBlock[0] = '\0';
-        zero = call->givesZero();
-        SDL_snprintf(what, sizeof what, "%s: the handler heard %d call(s), last (\"%s\", \"%s\"); it returned %s",
-                     call->function, heardCalls, heardFunction, heardBlock, zero ? "0" : "NOT 0");
-        check(zero && heardCalls == 1 && strcmp(heardFunction, call->function) == 0 &&
-                  strcmp(heardBlock, call->block) == 0,
-              what);
-        checked++;
-    }
+    for (i = 0; i < sizeof lackedCalls / sizeof lackedCalls[0]; ++i)
+        checked += checkLackedCall(&lackedCalls[i]);
     check(checked > 0, "at least one lacked block was there to call into");
     quorvi_es_set_missing_handler(before);
 }
@@ -234,7 +158,7 @@ static int checkProfile(const struct profile *profile)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, profile->mask);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, profile->major);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, profile->minor);
-    window = SDL_CreateWindow("offscreen_es_probe", 0, 0, SIZE, SIZE, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    window = createHiddenWindow("offscreen_es_probe", SIZE);
     if (window == NULL) {
         printf("no window here: %s\n", SDL_GetError());
         return 0;
@@ -247,7 +171,7 @@ static int checkProfile(const struct profile *profile)
     }
     readEsVersion(&major, &minor);
     lacking = quorvi_es_probe();
-    checkFlags(lacking, major, minor);
+    checkFlags(&names, flags, FLAG_COUNT, lacking, major, minor);
     checkLackedCalls();
     if (QUORVI_ES_GL_ES_VERSION_3_0)
         checkLazyBinding();
@@ -266,11 +190,8 @@ int main(int argc, char **argv)
 
     printf("%d blocks in the companion\n", FLAG_COUNT);
     checkWithoutContext("SDL not started");
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen"); /* SDL_VIDEODRIVER, when set, wins */
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        printf("skipped: SDL's video could not start: %s\n", SDL_GetError());
+    if (!startVideo())
         return SKIPPED;
-    }
     esChecked = checkProfile(&profiles[0]);
     if (esChecked)
         checkProfile(&profiles[1]);
@@ -279,7 +200,6 @@ int main(int argc, char **argv)
         printf("skipped: no OpenGL ES context here: Debian needs libgl1-mesa-dri and libegl1-mesa\n");
         return SKIPPED;
     }
-    printf("\n%s\n", failures == 0 ? "every flag, missing call and binding as the driver has it"
-                                   : "some checks FAILED");
-    return failures == 0 ? 0 : 1;
+    printf("\n");
+    return finishChecks("every flag, missing call and binding as the driver has it");
 }

@@ -8,19 +8,8 @@
    OpenGL context could be created here. */
 #include <stdio.h>
 
-#include "SDL.h"
+#include "offscreen_check.h"
 #include "quorvi.h"
-
-#define SKIPPED 77
-
-static int failures;
-
-static void check(int holds, const char *what)
-{
-    printf("  %s %s\n", holds ? "ok    " : "FAILED", what);
-    if (!holds)
-        failures++;
-}
 
 /* The entry points this program calls, and each pointer's value as the
    loader starts it, before anything runs: its stub. */
@@ -29,39 +18,7 @@ static void check(int holds, const char *what)
     X(glCheckFramebufferStatusEXT) X(glDeleteFramebuffersEXT) X(glGenBuffersARB) X(glBindBufferARB)   \
     X(glIsBufferARB) X(glDeleteBuffersARB)
 
-#define DECLARE_STUB(name) static void (*stub_##name)(void);
 ENTRY_POINTS(DECLARE_STUB)
-
-static void captureStubs(void)
-{
-#define CAPTURE_STUB(name) stub_##name = (void (*)(void))name;
-    ENTRY_POINTS(CAPTURE_STUB)
-}
-
-#define STILL_STUB(name) ((void (*)(void))name == stub_##name)
-/* Bound: no longer the stub, and the very function SDL's lookup gives. */
-#define BOUND_TO_DRIVER(name) (!STILL_STUB(name) && (void *)name == SDL_GL_GetProcAddress(#name))
-
-static SDL_Window *createContextWindow(SDL_GLContext *context)
-{
-    SDL_Window *window;
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen"); /* SDL_VIDEODRIVER, when set, wins */
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        printf("skipped: SDL's video could not start: %s\n", SDL_GetError());
-        return NULL;
-    }
-    window = SDL_CreateWindow("offscreen_gl", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    *context = window ? SDL_GL_CreateContext(window) : NULL;
-    if (*context == NULL) {
-        printf("skipped: no OpenGL context here (%s): Debian needs libgl1-mesa-dri and libegl1-mesa\n",
-               SDL_GetError());
-        SDL_Quit();
-        return NULL;
-    }
-    printf("OpenGL context: %s, %s, on SDL's \"%s\" video driver\n", (const char *)glGetString(GL_RENDERER),
-           (const char *)glGetString(GL_VERSION), SDL_GetCurrentVideoDriver());
-    return window;
-}
 
 static GLuint createColourTexture(void)
 {
@@ -83,7 +40,7 @@ static void drawIntoFramebufferObject(void)
     GLenum status;
 
     printf("GL_EXT_framebuffer_object:\n");
-    check(STILL_STUB(glGenFramebuffersEXT) && (void *)glGenFramebuffersEXT != SDL_GL_GetProcAddress("glGenFramebuffersEXT"),
+    check(STILL_STUB(glGenFramebuffersEXT) && (void (*)(void))glGenFramebuffersEXT != DRIVER_FUNCTION(glGenFramebuffersEXT),
           "before its first call glGenFramebuffersEXT points at its stub, not at the driver");
     glGenFramebuffersEXT(1, &framebuffer);
     check(BOUND_TO_DRIVER(glGenFramebuffersEXT),
@@ -106,8 +63,7 @@ static void drawIntoFramebufferObject(void)
     glClear(GL_COLOR_BUFFER_BIT);
     glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
     printf("  cleared to green and read back: %u %u %u %u\n", pixel[0], pixel[1], pixel[2], pixel[3]);
-    check(pixel[0] == 0 && pixel[1] == 255 && pixel[2] == 0 && pixel[3] == 255,
-          "the clear landed in the framebuffer object's texture");
+    check(pixelIs(pixel, 0, 255, 0, 255), "the clear landed in the framebuffer object's texture");
 
     glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
     glDeleteFramebuffersEXT(1, &framebuffer);
@@ -133,43 +89,24 @@ static void nameBufferObject(void)
     glDeleteBuffersARB(1, &buffer);
 }
 
-static void reportBinding(const char *name, void *stub, void *now, int bound)
-{
-    char what[160];
-    SDL_snprintf(what, sizeof what, "%s: stub %p, now %p", name, stub, now);
-    check(bound, what);
-}
-
-static void checkEveryBinding(void)
-{
-    printf("every pointer called, each bound to the driver's own function:\n");
-#define REPORT_BINDING(name) reportBinding(#name, (void *)stub_##name, (void *)name, BOUND_TO_DRIVER(name));
-    ENTRY_POINTS(REPORT_BINDING)
-}
-
 int main(int argc, char **argv)
 {
+    static const struct contextWanted wanted = {"offscreen_gl", 64, 0, 0, 0};
     SDL_GLContext context;
     SDL_Window *window;
-    GLenum error;
     (void)argc;
     (void)argv;
 
-    captureStubs();
-    window = createContextWindow(&context);
+    ENTRY_POINTS(CAPTURE_STUB) /* before anything runs */
+    window = createContextWindow(&wanted, &context);
     if (window == NULL)
         return SKIPPED;
     drawIntoFramebufferObject();
     nameBufferObject();
-    checkEveryBinding();
-    error = glGetError();
-    printf("glGetError after all of it: 0x%04X\n", error);
-    check(error == GL_NO_ERROR, "no OpenGL error");
+    printf("every pointer called, each bound to the driver's own function:\n");
+    ENTRY_POINTS(SHOW_BINDING)
+    checkNoError(glGetError(), "no OpenGL error");
 
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
-    printf("%s\n", failures == 0 ? "the generated loader bound every entry point it was asked for"
-                                 : "some checks FAILED");
-    return failures == 0 ? 0 : 1;
+    closeContextWindow(window, context);
+    return finishChecks("the generated loader bound every entry point it was asked for");
 }

@@ -10,23 +10,13 @@
    Exit status: 0 when everything held, 1 when a check failed, 77 when no
    OpenGL 3.0 context could be created here. */
 #include <stdio.h>
-#include <stdlib.h>
 #include <string.h>
 
-#include "SDL.h"
+#include "offscreen_check.h"
 #include "quorvi.h"
+#include "compiled_shader.h"
 
-#define SKIPPED 77
 #define SIZE 16
-
-static int failures;
-
-static void check(int holds, const char *what)
-{
-    printf("  %s %s\n", holds ? "ok    " : "FAILED", what);
-    if (!holds)
-        failures++;
-}
 
 /* The entry points whose binding is checked at the end, and each pointer's
    value as the loader starts it: its stub. */
@@ -34,48 +24,7 @@ static void check(int holds, const char *what)
     X(glGetStringi) X(glMapBufferRange) X(glGetBufferSubData) X(glUnmapBuffer) X(glCreateProgram)           \
     X(glUniform4f) X(glGenVertexArrays) X(glGenFramebuffers) X(glCheckFramebufferStatus) X(glBindFragDataLocation)
 
-#define DECLARE_STUB(name) static void (*stub_##name)(void);
 ENTRY_POINTS(DECLARE_STUB)
-
-static void captureStubs(void)
-{
-#define CAPTURE_STUB(name) stub_##name = (void (*)(void))name;
-    ENTRY_POINTS(CAPTURE_STUB)
-}
-
-#define STILL_STUB(name) ((void (*)(void))name == stub_##name)
-#define BOUND_TO_DRIVER(name) (!STILL_STUB(name) && (void *)name == SDL_GL_GetProcAddress(#name))
-
-static SDL_Window *createContextWindow(SDL_GLContext *context)
-{
-    SDL_Window *window;
-    int major = 0;
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen"); /* SDL_VIDEODRIVER, when set, wins */
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        printf("skipped: SDL's video could not start: %s\n", SDL_GetError());
-        return NULL;
-    }
-    window = SDL_CreateWindow("offscreen_gl3", 0, 0, SIZE, SIZE, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    *context = window ? SDL_GL_CreateContext(window) : NULL;
-    if (*context == NULL) {
-        printf("skipped: no OpenGL context here (%s): Debian needs libgl1-mesa-dri and libegl1-mesa\n",
-               SDL_GetError());
-        SDL_Quit();
-        return NULL;
-    }
-    glGetIntegerv(GL_MAJOR_VERSION, &major); /* 0 (and an error) before 3.0 */
-    printf("OpenGL context: %s, %s, on SDL's \"%s\" video driver\n", (const char *)glGetString(GL_RENDERER),
-           (const char *)glGetString(GL_VERSION), SDL_GetCurrentVideoDriver());
-    if (major < 3) {
-        printf("skipped: the context is older than OpenGL 3.0\n");
-        SDL_GL_DeleteContext(*context);
-        SDL_DestroyWindow(window);
-        SDL_Quit();
-        return NULL;
-    }
-    (void)glGetError();
-    return window;
-}
 
 static void readExtensionNames(void)
 {
@@ -122,22 +71,6 @@ static void writeThroughMappedRange(void)
     check(outsideUntouched, "the bytes outside the mapped range are as they were");
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glDeleteBuffers(1, &buffer);
-}
-
-static GLuint compiledShader(GLenum type, const char *source)
-{
-    GLuint shader = glCreateShader(type);
-    GLint compiled = GL_FALSE;
-    char log[512] = "";
-    glShaderSource(shader, 1, &source, NULL);
-    glCompileShader(shader);
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (!compiled) {
-        glGetShaderInfoLog(shader, sizeof log, NULL, log);
-        printf("  shader log: %s\n", log);
-    }
-    check(compiled == GL_TRUE, type == GL_VERTEX_SHADER ? "the vertex shader compiled" : "the fragment shader compiled");
-    return shader;
 }
 
 static GLuint linkedProgram(void)
@@ -201,8 +134,7 @@ static void drawIntoFramebufferObject(void)
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glReadPixels(SIZE / 2, SIZE / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
     printf("  the pixel at the centre: %u %u %u %u (drawn: 51 153 255 255)\n", pixel[0], pixel[1], pixel[2], pixel[3]);
-    check(abs(pixel[0] - 51) <= 1 && abs(pixel[1] - 153) <= 1 && pixel[2] == 255 && pixel[3] == 255,
-          "the shader's colour landed in the framebuffer object");
+    check(pixelIs(pixel, 51, 153, 255, 255), "the shader's colour landed in the framebuffer object");
 
     glUseProgram(0);
     glBindVertexArray(0);
@@ -214,37 +146,26 @@ static void drawIntoFramebufferObject(void)
     glDeleteRenderbuffers(1, &renderbuffer);
 }
 
-static void checkEveryBinding(void)
-{
-    printf("the pointers called, each bound to the driver's own function:\n");
-#define REPORT_BINDING(name) check(BOUND_TO_DRIVER(name), #name);
-    ENTRY_POINTS(REPORT_BINDING)
-}
-
 int main(int argc, char **argv)
 {
+    /* SDL's default context, of OpenGL 3.0 or later. */
+    static const struct contextWanted wanted = {"offscreen_gl3", SIZE, 0, 3, 0};
     SDL_GLContext context;
     SDL_Window *window;
-    GLenum error;
     (void)argc;
     (void)argv;
 
-    captureStubs();
-    window = createContextWindow(&context);
+    ENTRY_POINTS(CAPTURE_STUB) /* before anything runs */
+    window = createContextWindow(&wanted, &context);
     if (window == NULL)
         return SKIPPED;
     readExtensionNames();
     writeThroughMappedRange();
     drawIntoFramebufferObject();
-    checkEveryBinding();
-    error = glGetError();
-    printf("glGetError after all of it: 0x%04X\n", error);
-    check(error == GL_NO_ERROR, "no OpenGL error");
+    printf("the pointers called, each bound to the driver's own function:\n");
+    ENTRY_POINTS(REPORT_BINDING)
+    checkNoError(glGetError(), "no OpenGL error");
 
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
-    printf("%s\n", failures == 0 ? "the loader generated from the system's glext.h drove GL 3.0 on the real driver"
-                                 : "some checks FAILED");
-    return failures == 0 ? 0 : 1;
+    closeContextWindow(window, context);
+    return finishChecks("the loader generated from the system's glext.h drove GL 3.0 on the real driver");
 }

@@ -19,36 +19,23 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "SDL.h"
+#include "offscreen_check.h"
+#include "probe_check.h"
 #include "quorvi_probe.h"
 
-#define SKIPPED 77
 #define SIZE 16
-#define DIFFERENCES_SHOWN 8
-
-static int failures;
-
-static void check(int holds, const char *what)
-{
-    printf("  %s %s\n", holds ? "ok    " : "FAILED", what);
-    if (!holds)
-        failures++;
-}
 
 /* Every flag the companion declares, by block name (probe_flags.h is
    generated from quorvi_probe.h at build time). */
-struct flag {
-    const char *block;
-    const int *value;
-};
-
-static const struct flag flags[] = {
+static const struct probeFlag flags[] = {
 #define QUORVI_FLAG(name) {#name, &QUORVI_##name},
 #include "probe_flags.h"
 #undef QUORVI_FLAG
 };
 
 #define FLAG_COUNT ((int)(sizeof flags / sizeof flags[0]))
+
+static const struct probeNames names = {"QUORVI_", "GL_VERSION_", "quorvi_probe()"};
 
 /* Entry points of blocks every context here offers (GL 1.5 and 3.0), and of
    blocks llvmpipe lacks: three return types, two blocks. */
@@ -60,30 +47,9 @@ static const struct flag flags[] = {
 
 /* Each pointer's value as the loader starts it, before anything runs: its
    lazy stub. */
-#define DECLARE_STUB(name) static void (*stub_##name)(void);
 TRACKED_POINTS(DECLARE_STUB)
 
-static void captureStubs(void)
-{
-#define CAPTURE_STUB(name) stub_##name = (void (*)(void))name;
-    TRACKED_POINTS(CAPTURE_STUB)
-}
-
-#define STILL_STUB(name) ((void (*)(void))name == stub_##name)
-#define DRIVER_FUNCTION(name) SDL_GL_GetProcAddress(#name)
-
-/* ---- what the missing handler hears ---- */
-
-static char heardFunction[64];
-static char heardBlock[64];
-static int heardCalls;
-
-static void hearMissing(const char *function, const char *block)
-{
-    heardCalls++;
-    SDL_strlcpy(heardFunction, function != NULL ? function : "(null)", sizeof heardFunction);
-    SDL_strlcpy(heardBlock, block != NULL ? block : "(null)", sizeof heardBlock);
-}
+/* ---- calls into lacked blocks ---- */
 
 static int genPathsGivesZero(void)
 {
@@ -102,36 +68,11 @@ static int mapTextureGivesZero(void)
     return glMapTexture2DINTEL(1, 0, GL_MAP_READ_BIT, &stride, &layout) == NULL;
 }
 
-struct lackedCall {
-    const char *function;
-    const char *block;
-    const int *flag;
-    int (*givesZero)(void);
-};
-
 static const struct lackedCall lackedCalls[] = {
     {"glGenPathsNV", "GL_NV_path_rendering", &QUORVI_GL_NV_path_rendering, genPathsGivesZero},
     {"glGetPathLengthNV", "GL_NV_path_rendering", &QUORVI_GL_NV_path_rendering, pathLengthGivesZero},
     {"glMapTexture2DINTEL", "GL_INTEL_map_texture", &QUORVI_GL_INTEL_map_texture, mapTextureGivesZero},
 };
-
-static void checkLackedCall(const struct lackedCall *call)
-{
-    char what[256];
-    int zero;
-    if (*call->flag) {
-        printf("  (the driver offers %s: %s is not checked here)\n", call->block, call->function);
-        return;
-    }
-    heardCalls = 0;
-    heardFunction[0] = heardBlock[0] = '\0';
-    zero = call->givesZero();
-    SDL_snprintf(what, sizeof what, "%s: the handler heard %d call(s), last (\"%s\", \"%s\"); it returned %s",
-                 call->function, heardCalls, heardFunction, heardBlock, zero ? "0" : "NOT 0");
-    check(zero && heardCalls == 1 && strcmp(heardFunction, call->function) == 0 &&
-              strcmp(heardBlock, call->block) == 0,
-          what);
-}
 
 static void checkLackedCalls(void)
 {
@@ -145,41 +86,13 @@ static void checkLackedCalls(void)
     check(quorvi_set_missing_handler(before) == before, "and NULL had put the default back");
 }
 
-/* ---- flags ---- */
-
-static int expectedFlag(const char *block, int major, int minor)
-{
-    int blockMajor, blockMinor;
-    if (sscanf(block, "GL_VERSION_%d_%d", &blockMajor, &blockMinor) == 2)
-        return major > blockMajor || (major == blockMajor && minor >= blockMinor);
-    return SDL_GL_ExtensionSupported(block) == SDL_TRUE;
-}
-
-static void checkFlags(int lacking, int major, int minor)
-{
-    char what[160];
-    int i, differences = 0, set = 0;
-    printf("flags:\n");
-    for (i = 0; i < FLAG_COUNT; ++i) {
-        int expected = expectedFlag(flags[i].block, major, minor);
-        if (*flags[i].value != expected && ++differences <= DIFFERENCES_SHOWN)
-            printf("  QUORVI_%s is %d, the driver says %d\n", flags[i].block, *flags[i].value, expected);
-        set += *flags[i].value != 0;
-    }
-    SDL_snprintf(what, sizeof what, "each of the %d flags as the driver says (%d set, %d differ)", FLAG_COUNT, set,
-                 differences);
-    check(differences == 0 && set > 0, what);
-    SDL_snprintf(what, sizeof what, "quorvi_probe() returned %d, the number of flags at 0: %d", lacking,
-                 FLAG_COUNT - set);
-    check(lacking == FLAG_COUNT - set, what);
-}
-
 /* ---- lazy binding ---- */
 
 static void reportPointer(const char *name, void *now, void *stub, int holds)
 {
     char what[200];
-    SDL_snprintf(what, sizeof what, "%s: now %p, stub %p, driver %p", name, now, stub, SDL_GL_GetProcAddress(name));
+    SDL_snprintf(what, sizeof what, "%s: now %p, stub %p, driver %p", name, now, stub,
+                 (void *)SDL_GL_GetProcAddress(name));
     check(holds, what);
 }
 
@@ -190,7 +103,7 @@ static void checkOfferedAtStubs(const char *title)
     printf("%s:\n", title);
 #define REPORT_STUB(name)                                                                          \
     reportPointer(#name, (void *)name, (void *)stub_##name,                                        \
-                  (void *)name != NULL && STILL_STUB(name) && (void *)name != DRIVER_FUNCTION(name));
+                  (void *)name != NULL && STILL_STUB(name) && (void (*)(void))name != DRIVER_FUNCTION(name));
     OFFERED_POINTS(REPORT_STUB)
 }
 
@@ -198,7 +111,7 @@ static void checkOfferedBound(void)
 {
     printf("after their first call, each the driver's function:\n");
 #define REPORT_BOUND(name)                                                                         \
-    reportPointer(#name, (void *)name, (void *)stub_##name, (void *)name == DRIVER_FUNCTION(name));
+    reportPointer(#name, (void *)name, (void *)stub_##name, (void (*)(void))name == DRIVER_FUNCTION(name));
     OFFERED_POINTS(REPORT_BOUND)
 }
 
@@ -327,7 +240,6 @@ static SDL_GLContext createContext(SDL_Window *window, const struct profile *pro
 static void checkContext(void)
 {
     GLint major = 0, minor = 0;
-    GLenum error;
     int lacking;
     glGetIntegerv(GL_MAJOR_VERSION, &major);
     glGetIntegerv(GL_MINOR_VERSION, &minor);
@@ -335,19 +247,17 @@ static void checkContext(void)
            (const char *)glGetString(GL_VERSION), major, minor);
     lacking = quorvi_probe();
     printf("quorvi_probe() returned %d\n", lacking);
-    checkFlags(lacking, major, minor);
+    checkFlags(&names, flags, FLAG_COUNT, lacking, major, minor);
     checkLackedCalls();
     checkLazyBinding();
     checkProbingAgain(lacking);
-    error = glGetError();
-    printf("glGetError after all of it: 0x%04X\n", error);
-    check(error == GL_NO_ERROR, "no OpenGL error");
+    checkNoError(glGetError(), "no OpenGL error");
 }
 
 /* 1 when the profile's context was made and checked. */
 static int checkProfile(const struct profile *profile)
 {
-    SDL_Window *window = SDL_CreateWindow("offscreen_probe", 0, 0, SIZE, SIZE, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    SDL_Window *window = createHiddenWindow("offscreen_probe", SIZE);
     SDL_GLContext context;
     printf("\n== %s profile ==\n", profile->name);
     if (window == NULL) {
@@ -376,14 +286,11 @@ int main(int argc, char **argv)
     (void)argc;
     (void)argv;
 
-    captureStubs();
+    TRACKED_POINTS(CAPTURE_STUB) /* before anything runs */
     printf("%d blocks in the companion\n", FLAG_COUNT);
     checkWithoutContext("SDL not started");
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen"); /* SDL_VIDEODRIVER, when set, wins */
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        printf("skipped: SDL's video could not start: %s\n", SDL_GetError());
+    if (!startVideo())
         return SKIPPED;
-    }
     for (i = 0; i < sizeof profiles / sizeof profiles[0]; ++i)
         checked += checkProfile(&profiles[i]);
     SDL_Quit();
@@ -391,7 +298,6 @@ int main(int argc, char **argv)
         printf("skipped: no OpenGL context here: Debian needs libgl1-mesa-dri and libegl1-mesa\n");
         return SKIPPED;
     }
-    printf("\n%s\n", failures == 0 ? "every flag, missing call and binding as the driver has it"
-                                   : "some checks FAILED");
-    return failures == 0 ? 0 : 1;
+    printf("\n");
+    return finishChecks("every flag, missing call and binding as the driver has it");
 }
