@@ -15,7 +15,7 @@ static int expectedFlag(const struct probeNames *names, const char *block, int m
     if (strncmp(block, names->versionPrefix, length) == 0 &&
         sscanf(block + length, "%d_%d", &blockMajor, &blockMinor) == 2)
         return major > blockMajor || (major == blockMajor && minor >= blockMinor);
-    return SDL_GL_ExtensionSupported(block) == SDL_TRUE;
+    return SDL_GL_ExtensionSupported(block) ? 1 : 0;
 }
 
 void checkFlags(const struct probeNames *names, const struct probeFlag *flags, int count, int lacking, int major,
