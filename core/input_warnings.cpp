@@ -76,6 +76,9 @@ void appendHints(std::string& out, std::string_view name, const VariantProfile& 
              " names are for ", profile.otherProgramName});
     else if (!startsWith(name, profile.blockNamePrefix))
         add({profile.programName, " reads ", profile.blockNamePrefix, " blocks: give the name with its prefix"});
+    for (std::size_t i = 0; i < profile.nameHintCount; ++i)
+        if (startsWith(name, profile.nameHints[i].lead))
+            add({profile.nameHints[i].hint});
     if (out.size() != start)
         out += ')';
 }

@@ -8,6 +8,12 @@
 
 struct ProbeTexts;
 
+// A hint for an unknown wanted name that begins with lead.
+struct NameHint {
+    std::string_view lead;
+    std::string_view hint;
+};
+
 // The build-time constants that tell the generators apart. The three scanner
 // words (block name prefix, prototype section line, prototype lead word) are
 // not here: they are substituted into the rule file when a program is built.
@@ -47,4 +53,10 @@ struct VariantProfile {
     // for the checks that read the generated files back.
     const std::string_view* headerFrameOpenChoices = nullptr;
     std::size_t headerFrameOpenChoiceCount = 0;
+
+    // Leads of wanted names that the header's kind never has, each with the
+    // hint an unknown name of that lead gets (GL ES: "GL_VERSION_" blocks
+    // are desktop OpenGL's).
+    const NameHint* nameHints = nullptr;
+    std::size_t nameHintCount = 0;
 };

@@ -1,5 +1,8 @@
 #include "es_probe_profile.h"
 
+#include <iterator>
+
+#include "es_name_hints.h"
 #include "generated_texts.h"
 #include "probe_emitter.h"
 #include "probe_texts.h"
@@ -44,4 +47,8 @@ const VariantProfile esProbeProfile = {
     "GLES2/gl2ext.h",
     &probeEmitter,
     &esProbeTexts,
+    nullptr,
+    0,
+    kEsNameHints,
+    std::size(kEsNameHints),
 };

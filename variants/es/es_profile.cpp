@@ -1,7 +1,10 @@
 #include "es_profile.h"
 
+#include <iterator>
+
 #include "es_emitter.h"
 #include "es_header_frame.h"
+#include "es_name_hints.h"
 #include "generated_texts.h"
 
 const VariantProfile esProfile = {
@@ -27,4 +30,6 @@ const VariantProfile esProfile = {
     nullptr,
     esHeaderFrameOpens,
     kEsVersionCount,
+    kEsNameHints,
+    std::size(kEsNameHints),
 };
