@@ -30,12 +30,10 @@ bool isEsVersion(std::string_view version)
     return esVersionOfBlock(esVersionBlock(version)) >= 0;
 }
 
-// Where Khronos puts each GL ES version's core header.
-std::string esCoreHeader(std::string_view version)
+// The core header that declares a known version's block.
+std::string coreHeaderOf(std::string_view version)
 {
-    if (version == "2.0")
-        return "GLES2/gl2.h";
-    return "GLES3/gl3" + std::string(version.substr(2) == "0" ? "" : version.substr(2)) + ".h";
+    return std::string(esCoreHeader(esVersionOfBlock(esVersionBlock(version))));
 }
 
 }  // namespace
@@ -59,7 +57,7 @@ const Variant kWglVariant = {
 const Variant kEsVariant = {
     "gles", &kEsDialect, "GL_", "wgl", "WGL_",
     "the OpenGL ES headers, such as GLES3/gl3.h with GLES2/gl2ext.h",
-    "--gles-version", "GL_ES_VERSION_", 2000, "2.0, 3.0, 3.1 or 3.2", isEsVersion, esCoreHeader,
+    "--gles-version", "GL_ES_VERSION_", 2000, "2.0, 3.0, 3.1 or 3.2", isEsVersion, coreHeaderOf,
     "; not in these OpenGL ES headers: a desktop OpenGL extension is for quorvi gl",
     {&esProfile, quorvigen_es_scanner::scanHeader, quorvigen_es_scanner::resetScanner},
     {&esProbeProfile, quorvigen_es_probe_scanner::scanHeader, quorvigen_es_probe_scanner::resetScanner},

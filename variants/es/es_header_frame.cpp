@@ -12,23 +12,35 @@
     "#include <" coreHeader ">\n#include <GLES2/gl2ext.h>\n\n"                                              \
     "#ifdef __cplusplus\nextern \"C\" {\n#endif\n\n"
 
-const std::string_view esHeaderFrameOpens[kEsVersionCount] = {
-    QUORVI_ES_HEADER_FRAME_OPEN("GLES2/gl2.h"),
-    QUORVI_ES_HEADER_FRAME_OPEN("GLES3/gl3.h"),
-    QUORVI_ES_HEADER_FRAME_OPEN("GLES3/gl31.h"),
-    QUORVI_ES_HEADER_FRAME_OPEN("GLES3/gl32.h"),
-};
+// Each GL ES version: its block and the core header that declares it, where
+// Khronos puts them.
+#define QUORVI_ES_VERSIONS(version)                  \
+    version("GL_ES_VERSION_2_0", "GLES2/gl2.h")      \
+    version("GL_ES_VERSION_3_0", "GLES3/gl3.h")      \
+    version("GL_ES_VERSION_3_1", "GLES3/gl31.h")     \
+    version("GL_ES_VERSION_3_2", "GLES3/gl32.h")
+
+#define QUORVI_ES_FRAME_OF(block, coreHeader) QUORVI_ES_HEADER_FRAME_OPEN(coreHeader),
+#define QUORVI_ES_BLOCK_OF(block, coreHeader) block,
+#define QUORVI_ES_CORE_HEADER_OF(block, coreHeader) coreHeader,
+
+const std::string_view esHeaderFrameOpens[kEsVersionCount] = {QUORVI_ES_VERSIONS(QUORVI_ES_FRAME_OF)};
 
 namespace {
 
-constexpr std::string_view kVersionBlocks[kEsVersionCount] = {"GL_ES_VERSION_2_0", "GL_ES_VERSION_3_0",
-                                                              "GL_ES_VERSION_3_1", "GL_ES_VERSION_3_2"};
+constexpr std::string_view kVersionBlocks[kEsVersionCount] = {QUORVI_ES_VERSIONS(QUORVI_ES_BLOCK_OF)};
+constexpr std::string_view kCoreHeaders[kEsVersionCount] = {QUORVI_ES_VERSIONS(QUORVI_ES_CORE_HEADER_OF)};
 
 }  // namespace
 
 std::string_view esHeaderFrameOpen(int version)
 {
     return esHeaderFrameOpens[version < 0 ? 0 : version];
+}
+
+std::string_view esCoreHeader(int version)
+{
+    return kCoreHeaders[version < 0 ? 0 : version];
 }
 
 int esVersionOfBlock(std::string_view blockName)

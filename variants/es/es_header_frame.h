@@ -15,6 +15,9 @@ extern const std::string_view esHeaderFrameOpens[kEsVersionCount];
 // The opening for version (-1, no version block wanted, is GL ES 2.0's).
 std::string_view esHeaderFrameOpen(int version);
 
+// The core header that the opening for version includes ("GLES3/gl31.h").
+std::string_view esCoreHeader(int version);
+
 // The version that a block name stands for: GL_ES_VERSION_2_0 0,
 // GL_ES_VERSION_3_0 1, GL_ES_VERSION_3_1 2, GL_ES_VERSION_3_2 3; -1 for
 // every other name.
