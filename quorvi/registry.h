@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the Khronos API registry (gl.xml) says of the blocks of one API: for
+// each version (a <feature>) and extension, the commands it requires, and
+// what the core profile leaves out.
+
+// A command as a block requires it.
+enum class CommandProfile {
+    Both,               // a <require> without a profile
+    CompatibilityOnly,  // <require profile="compatibility">
+    CoreOnly,           // <require profile="core">
+    RemovedFromCore,    // a version's <remove profile="core">: gone from the core profile from this version on
+};
+
+struct RegistryCommand {
+    std::string name;
+    CommandProfile profile = CommandProfile::Both;
+};
+
+struct RegistryBlock {
+    std::string name;  // "GL_VERSION_3_2", "GL_KHR_debug", "GL_ES_VERSION_3_0"
+    bool version = false;
+    // In the registry's order, each name once per profile mark; an extension
+    // with none defines only tokens.
+    std::vector<RegistryCommand> commands;
+};
+
+// The APIs quorvi reads the registry for: "gl" (and "glcore") for quorvi gl,
+// "gles2" for quorvi gles.
+enum class RegistryApi { Gl, Gles2 };
+
+struct Registry {
+    std::vector<RegistryBlock> gl;     // versions in the registry's order, then extensions
+    std::vector<RegistryBlock> gles2;  // the same for GL ES 2.0 and later
+
+    const std::vector<RegistryBlock>& blocks(RegistryApi api) const { return api == RegistryApi::Gl ? gl : gles2; }
+    // The block of that name, or null.
+    const RegistryBlock* find(RegistryApi api, std::string_view name) const;
+};
+
+// Reads the text of gl.xml. False, with a one-line reason in error, when the
+// text is not XML or holds no <feature> of the GL API.
+bool readRegistryXml(std::string_view xml, Registry& registry, std::string& error);
+
+// The compact text of the table compiled into quorvi, and its reading back:
+// one line per block, "<api> <name>" and then its commands, each marked
+// with its profile. readRegistryTable(registryTableText(r)) gives r again.
+std::string registryTableText(const Registry& registry);
+bool readRegistryTable(std::string_view text, Registry& registry, std::string& error);
+
+// The table compiled into quorvi (registry_table.cpp), read once.
+const Registry& builtInRegistry();
