@@ -8,5 +8,6 @@
 extern const BlockEmitter probeEmitter;
 
 // Folds each block that repeats an earlier block's name into that block, its
-// entry points after the earlier ones: a flag and a table row per name.
+// entry points after the earlier ones: a flag and a table row per name. An
+// entry point named twice stays twice; the companion's text counts it once.
 void mergeRepeatedBlocks();

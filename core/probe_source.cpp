@@ -1,6 +1,7 @@
 #include "probe_source.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "argument_list.h"
 #include "probe_texts.h"
@@ -41,6 +42,47 @@ std::vector<std::string> argumentNames(std::string_view parameterText)
     return names;
 }
 
+// Which wanted blocks offer each entry point. A name the classic text gives in
+// several blocks (a function promoted to core and its extensions) is one entry
+// point: one missing stub, one pointer, written in its first provider's
+// section, and missing only while every provider lacks.
+struct Offers {
+    // Per block, its entry points in header order, a name repeated in the
+    // block kept once.
+    std::vector<std::vector<const FunctionRecord*>> entryPoints;
+    // Per name, the indexes of the blocks that offer it, in header order.
+    std::unordered_map<std::string, std::vector<std::size_t>> providers;
+};
+
+Offers offersOf(const std::vector<ProbeBlock>& blocks)
+{
+    Offers offers;
+    offers.entryPoints.resize(blocks.size());
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        for (const FunctionRecord& entry : blocks[b].entryPoints) {
+            std::vector<std::size_t>& providers = offers.providers[entry.name];
+            // The blocks are walked in order: a repeat within block b finds
+            // b last.
+            if (providers.empty() || providers.back() != b) {
+                providers.push_back(b);
+                offers.entryPoints[b].push_back(&entry);
+            }
+        }
+    }
+    return offers;
+}
+
+// The entry points whose first provider is block b: their stubs, pointers and
+// copies belong to its section.
+std::vector<const FunctionRecord*> firstOfferedBy(std::size_t b, const Offers& offers)
+{
+    std::vector<const FunctionRecord*> first;
+    for (const FunctionRecord* entry : offers.entryPoints[b])
+        if (offers.providers.at(entry->name).front() == b)
+            first.push_back(entry);
+    return first;
+}
+
 // A stub of the entry point's own type that reports the call and returns a
 // zero of the return type; it names its parameters, so each is cast to void.
 void appendMissingStub(std::string& text, const FunctionRecord& entry, const ProbeBlock& block,
@@ -59,11 +101,20 @@ void appendMissingStub(std::string& text, const FunctionRecord& entry, const Pro
     text += "}\n\n";
 }
 
-void appendLackFunction(std::string& text, const ProbeBlock& block, const ProbeTexts& texts)
+// Every flag is set before the first lack function runs, so an entry point
+// with other providers is left alone while one of them is offered.
+void appendLackFunction(std::string& text, std::size_t b, const std::vector<ProbeBlock>& blocks,
+                        const Offers& offers, const ProbeTexts& texts)
 {
-    text += "static void " + lackName(block, texts) + "(void)\n{\n";
-    for (const FunctionRecord& entry : block.entryPoints)
-        text += "\t" + entry.name + " = " + missingStubName(entry, texts) + ";\n";
+    text += "static void " + lackName(blocks[b], texts) + "(void)\n{\n";
+    for (const FunctionRecord* entry : offers.entryPoints[b]) {
+        std::string othersLack;
+        for (std::size_t provider : offers.providers.at(entry->name))
+            if (provider != b)
+                othersLack += (othersLack.empty() ? "!" : " && !") + flagName(blocks[provider], texts);
+        const std::string assignment = entry->name + " = " + missingStubName(*entry, texts) + ";\n";
+        text += othersLack.empty() ? "\t" + assignment : "\tif (" + othersLack + ")\n\t\t" + assignment;
+    }
     text += "}\n";
 }
 
@@ -89,8 +140,8 @@ void appendBlockTable(std::string& text, const std::vector<ProbeBlock>& blocks, 
 }
 
 // "out->X = X;" to save, "X = in->X;" to restore, for every flag and pointer.
-void appendCopyFunction(std::string& text, const std::vector<ProbeBlock>& blocks, const ProbeTexts& texts,
-                        bool save)
+void appendCopyFunction(std::string& text, const std::vector<ProbeBlock>& blocks, const Offers& offers,
+                        const ProbeTexts& texts, bool save)
 {
     const std::string lower(texts.lowerPrefix);
     const auto copy = [&](const std::string& name) {
@@ -101,10 +152,10 @@ void appendCopyFunction(std::string& text, const std::vector<ProbeBlock>& blocks
                  : "\nvoid " + lower + "restore_pointers(const " + lower + "pointers *in)\n{\n";
     if (!save && blocks.empty())
         text += "\t(void)in;\n";
-    for (const ProbeBlock& block : blocks) {
-        copy(flagName(block, texts));
-        for (const FunctionRecord& entry : block.entryPoints)
-            copy(entry.name);
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        copy(flagName(blocks[b], texts));
+        for (const FunctionRecord* entry : firstOfferedBy(b, offers))
+            copy(entry->name);
     }
     text += "}\n";
 }
@@ -137,10 +188,11 @@ std::string probeHeaderBody(const std::vector<ProbeBlock>& blocks, const Variant
             "   SDL_GL_MakeCurrent. */\n"
             "typedef struct " + lower + "pointers {\n"
             "\tint probed; /* saved after a successful " + lower + "probe() */\n";
-    for (const ProbeBlock& block : blocks) {
-        text += "\n\t/* " + block.name + " */\n\tint " + flagName(block, texts) + ";\n";
-        for (const FunctionRecord& entry : block.entryPoints)
-            text += "\t" + pointerTypeName(entry.name) + " " + entry.name + ";\n";
+    const Offers offers = offersOf(blocks);
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        text += "\n\t/* " + blocks[b].name + " */\n\tint " + flagName(blocks[b], texts) + ";\n";
+        for (const FunctionRecord* entry : firstOfferedBy(b, offers))
+            text += "\t" + pointerTypeName(entry->name) + " " + entry->name + ";\n";
     }
     text += "} " + lower + "pointers;\n\n"
             "void " + lower + "save_pointers(" + lower + "pointers *out);\n"
@@ -152,15 +204,18 @@ std::string probeSourceBody(const std::vector<ProbeBlock>& blocks, const Variant
 {
     const ProbeTexts& texts = *profile.probe;
     std::string text;
-    for (const ProbeBlock& block : blocks) {
-        text += "\n/* " + block.name + " */\nint " + flagName(block, texts) + " = 0;\n\n";
-        for (const FunctionRecord& entry : block.entryPoints)
-            appendMissingStub(text, entry, block, profile);
-        appendLackFunction(text, block, texts);
+    const Offers offers = offersOf(blocks);
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        text += "\n/* " + blocks[b].name + " */\nint " + flagName(blocks[b], texts) + " = 0;\n\n";
+        // Stubs only in the first provider's section: whenever one is in
+        // place every provider lacks, this one too.
+        for (const FunctionRecord* entry : firstOfferedBy(b, offers))
+            appendMissingStub(text, *entry, blocks[b], profile);
+        appendLackFunction(text, b, blocks, offers, texts);
     }
     appendBlockTable(text, blocks, profile);
-    appendCopyFunction(text, blocks, texts, true);
-    appendCopyFunction(text, blocks, texts, false);
+    appendCopyFunction(text, blocks, offers, texts, true);
+    appendCopyFunction(text, blocks, offers, texts, false);
     return text;
 }
 

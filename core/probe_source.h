@@ -7,14 +7,20 @@
 #include "variant_profile.h"
 
 // The generated bodies of a probe companion, between the profile's frames.
-// Each block's entry points have names at least namePrefixLength long.
+// Each block's entry points have names at least namePrefixLength long. The
+// blocks that hold an entry point's name are its providers (a name repeated
+// within a block counts once): it is missing only while every one of them
+// lacks, and its stub, pointer and copies are written once, in the section of
+// its first provider in header order, which is the block its stub hands the
+// handler.
 
 // The header's: a flag per block, then the pointer set's type.
 std::string probeHeaderBody(const std::vector<ProbeBlock>& blocks, const VariantProfile& profile);
 
-// The source's: per block its flag, the missing stubs of its entry points and
-// the function that points them there; the block table, sorted by name; the
-// pointer set's save and restore.
+// The source's: per block its flag, the missing stubs of the entry points it
+// provides first and the function that points its entry points there (one
+// with other providers only when none of their flags is set); the block
+// table, sorted by name; the pointer set's save and restore.
 std::string probeSourceBody(const std::vector<ProbeBlock>& blocks, const VariantProfile& profile);
 
 // A block name <lead><major>_<minor> (lead "GL_VERSION_", "GL_ES_VERSION_")

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "probe_texts.h"
+#include "program_run.h"
 #include "test_profile.h"
 
 namespace {
@@ -39,6 +41,45 @@ std::string missingStubOf(const FunctionRecord& entry, const VariantProfile& pro
     const std::string source = probeSourceBody({{"GL_TEST_block", {entry}}}, profile);
     const std::size_t begin = source.find("static ");
     return source.substr(begin, source.find("\n}\n", begin) + 3 - begin);
+}
+
+// A block whose entry points return nothing and take nothing.
+ProbeBlock blockOf(std::string name, const std::vector<std::string>& entryNames)
+{
+    ProbeBlock made{std::move(name), {}};
+    for (const std::string& entryName : entryNames)
+        made.entryPoints.push_back({"void APIENTRY", entryName, "(void)"});
+    return made;
+}
+
+// "BLOCK:name" for each line that begins with lead: BLOCK from the last
+// "/* BLOCK */" line before it, tabs before it allowed; name the last word of
+// the line before its first "(" or ";".
+std::vector<std::string> underBlockComments(const std::string& text, const std::string& lead)
+{
+    std::vector<std::string> found;
+    std::string block;
+    for (const std::string& line : linesOf(text)) {
+        const std::string bare = line.substr(std::min(line.find_first_not_of('\t'), line.size()));
+        if (bare.size() > 6 && bare.rfind("/* ", 0) == 0 && bare.compare(bare.size() - 3, 3, " */") == 0) {
+            block = bare.substr(3, bare.size() - 6);
+        } else if (line.rfind(lead, 0) == 0) {
+            const std::string head = line.substr(0, line.find_first_of("(;"));
+            found.push_back(block + ":" + head.substr(head.find_last_of(" \t") + 1));
+        }
+    }
+    return found;
+}
+
+// The body of a block's lack function, between its braces.
+std::string lackBodyOf(const std::string& source, const std::string& block)
+{
+    const std::string head = "static void test_lack_" + block + "(void)\n{\n";
+    const std::size_t at = source.find(head);
+    if (at == std::string::npos)
+        return "(no lack function)";
+    const std::size_t begin = at + head.size();
+    return source.substr(begin, source.find("}\n", begin) - begin);
 }
 
 TEST(ProbeSource, BlockVersionReadsOnlyLeadMajorMinor)
@@ -137,6 +178,111 @@ TEST(ProbeSource, MissingStubKeepsTheLoaderSignatureAndVoidsEachParameter)
         EXPECT_EQ(stub, "static void APIENTRY test_missing_glTest" + std::string(parameters) + "\n{\n" + voided +
                             "\ttest_handler(\"glTest\", \"GL_TEST_block\");\n}\n")
             << parameters;
+    }
+}
+
+// Names in several wanted blocks, as a classic text of the registry gives
+// functions promoted to core: one, two and three providers side by side.
+const std::vector<ProbeBlock> promotedToCore = {
+    blockOf("GL_VERSION_4_1", {"glReleaseShaderCompiler", "glProgramBinary", "glProgramParameteri"}),
+    blockOf("GL_VERSION_4_3", {"glDebugMessageCallback"}),
+    blockOf("GL_ARB_get_program_binary", {"glProgramBinary", "glProgramParameteri"}),
+    blockOf("GL_ARB_separate_shader_objects", {"glProgramParameteri"}),
+    blockOf("GL_KHR_debug", {"glDebugMessageCallback"}),
+};
+
+TEST(ProbeSource, EntryPointOfSeveralBlocksIsWrittenOnceUnderItsFirstProvider)
+{
+    const std::string header = probeHeaderBody(promotedToCore, testProbeProfile);
+    const std::string source = probeSourceBody(promotedToCore, testProbeProfile);
+    EXPECT_EQ(underBlockComments(source, "static void APIENTRY test_missing_"),
+              (std::vector<std::string>{"GL_VERSION_4_1:test_missing_glReleaseShaderCompiler",
+                                        "GL_VERSION_4_1:test_missing_glProgramBinary",
+                                        "GL_VERSION_4_1:test_missing_glProgramParameteri",
+                                        "GL_VERSION_4_3:test_missing_glDebugMessageCallback"}));
+    EXPECT_EQ(underBlockComments(header, "\tPFN"),
+              (std::vector<std::string>{"GL_VERSION_4_1:glReleaseShaderCompiler", "GL_VERSION_4_1:glProgramBinary",
+                                        "GL_VERSION_4_1:glProgramParameteri",
+                                        "GL_VERSION_4_3:glDebugMessageCallback"}));
+    EXPECT_EQ(linesAfter(source, "\ttest_handler("),
+              (std::vector<std::string>{"\"glReleaseShaderCompiler\", \"GL_VERSION_4_1\");",
+                                        "\"glProgramBinary\", \"GL_VERSION_4_1\");",
+                                        "\"glProgramParameteri\", \"GL_VERSION_4_1\");",
+                                        "\"glDebugMessageCallback\", \"GL_VERSION_4_3\");"}));
+    // Each flag, then the pointers its block provides first, saved and
+    // restored once.
+    const std::vector<std::string> copied = {
+        "TEST_GL_VERSION_4_1", "glReleaseShaderCompiler", "glProgramBinary", "glProgramParameteri",
+        "TEST_GL_VERSION_4_3", "glDebugMessageCallback", "TEST_GL_ARB_get_program_binary",
+        "TEST_GL_ARB_separate_shader_objects", "TEST_GL_KHR_debug"};
+    std::vector<std::string> saves = {"probed = test_probed;"};
+    std::string restore;
+    for (const std::string& name : copied) {
+        saves.push_back(name + " = " + name + ";");
+        restore += "\t" + name + " = in->" + name + ";\n";
+    }
+    EXPECT_EQ(linesAfter(source, "\tout->"), saves);
+    const std::string restoreHead = "restore_pointers(const test_pointers *in)\n{\n";
+    const std::size_t restoreBegin = source.find(restoreHead) + restoreHead.size();
+    EXPECT_EQ(source.substr(restoreBegin, source.find("}\n", restoreBegin) - restoreBegin), restore);
+}
+
+TEST(ProbeSource, LackFunctionLeavesAnEntryPointWhileAnotherProviderIsOffered)
+{
+    const std::string source = probeSourceBody(promotedToCore, testProbeProfile);
+    const std::pair<const char*, const char*> lacks[] = {
+        {"GL_VERSION_4_1",
+         "\tglReleaseShaderCompiler = test_missing_glReleaseShaderCompiler;\n"
+         "\tif (!TEST_GL_ARB_get_program_binary)\n\t\tglProgramBinary = test_missing_glProgramBinary;\n"
+         "\tif (!TEST_GL_ARB_get_program_binary && !TEST_GL_ARB_separate_shader_objects)\n"
+         "\t\tglProgramParameteri = test_missing_glProgramParameteri;\n"},
+        {"GL_VERSION_4_3",
+         "\tif (!TEST_GL_KHR_debug)\n\t\tglDebugMessageCallback = test_missing_glDebugMessageCallback;\n"},
+        {"GL_ARB_get_program_binary",
+         "\tif (!TEST_GL_VERSION_4_1)\n\t\tglProgramBinary = test_missing_glProgramBinary;\n"
+         "\tif (!TEST_GL_VERSION_4_1 && !TEST_GL_ARB_separate_shader_objects)\n"
+         "\t\tglProgramParameteri = test_missing_glProgramParameteri;\n"},
+        {"GL_ARB_separate_shader_objects",
+         "\tif (!TEST_GL_VERSION_4_1 && !TEST_GL_ARB_get_program_binary)\n"
+         "\t\tglProgramParameteri = test_missing_glProgramParameteri;\n"},
+        {"GL_KHR_debug",
+         "\tif (!TEST_GL_VERSION_4_3)\n\t\tglDebugMessageCallback = test_missing_glDebugMessageCallback;\n"},
+    };
+    for (const auto& [block, body] : lacks)
+        EXPECT_EQ(lackBodyOf(source, block), body) << block;
+}
+
+TEST(ProbeSource, EntryPointRepeatedWithinABlockCountsOnce)
+{
+    struct Case {
+        const char* what;
+        std::vector<ProbeBlock> blocks;
+        std::vector<std::string> stubs;    // "BLOCK:name" of each missing stub
+        std::vector<std::string> members;  // "BLOCK:name" of each pointer-set member
+        std::vector<std::string> lacks;    // per block, its lack function's body
+    };
+    const Case cases[] = {
+        {"one block", {blockOf("GL_A", {"glA", "glB", "glA"})}, {"GL_A:test_missing_glA", "GL_A:test_missing_glB"},
+         {"GL_A:glA", "GL_A:glB"},
+         {"\tglA = test_missing_glA;\n\tglB = test_missing_glB;\n"}},
+        {"in both of two blocks",
+         {blockOf("GL_A", {"glA", "glA"}), blockOf("GL_B", {"glA", "glA"})}, {"GL_A:test_missing_glA"},
+         {"GL_A:glA"},
+         {"\tif (!TEST_GL_B)\n\t\tglA = test_missing_glA;\n", "\tif (!TEST_GL_A)\n\t\tglA = test_missing_glA;\n"}},
+        {"in the later of two blocks",
+         {blockOf("GL_A", {"glA"}), blockOf("GL_B", {"glB", "glA", "glB", "glA"})},
+         {"GL_A:test_missing_glA", "GL_B:test_missing_glB"}, {"GL_A:glA", "GL_B:glB"},
+         {"\tif (!TEST_GL_B)\n\t\tglA = test_missing_glA;\n",
+          "\tglB = test_missing_glB;\n\tif (!TEST_GL_A)\n\t\tglA = test_missing_glA;\n"}},
+    };
+    for (const Case& c : cases) {
+        const std::string source = probeSourceBody(c.blocks, testProbeProfile);
+        EXPECT_EQ(underBlockComments(source, "static void APIENTRY test_missing_"), c.stubs) << c.what;
+        EXPECT_EQ(underBlockComments(probeHeaderBody(c.blocks, testProbeProfile), "\tPFN"), c.members) << c.what;
+        std::vector<std::string> lacks;
+        for (const ProbeBlock& block : c.blocks)
+            lacks.push_back(lackBodyOf(source, block.name));
+        EXPECT_EQ(lacks, c.lacks) << c.what;
     }
 }
 

@@ -1,15 +1,19 @@
 // The probe companions of double/probe_glext.h and double/probe_wglext.h,
 // with their loaders, linked against the probe driver (double/probe_driver.c),
 // which plays a context whose version and extensions the check program sets;
-// and the GL ES companion of the system's GL ES headers against the GL ES
-// driver (double/es_probe_driver.c).
+// the GL companion of double/probe_providers_glext.h, whose entry points are
+// in several blocks, against its own driver; and the GL ES companion of the
+// system's GL ES headers against the GL ES driver (double/es_probe_driver.c).
 // Built natively and with mingw-w64 (run under wine, where the stubs are
 // __stdcall); the programs check the flags, the missing stubs and the lazy
 // ones and say so on their output, and this test reads their verdict.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "check_program.h"
 #include "converted_headers.h"
@@ -80,6 +84,64 @@ std::string stageEsProbeLoader()
     return written ? folder.string() : "";
 }
 
+// The classic text with each entry point in the first block that declares it
+// alone: its prototype, and the typedef in the same place after the
+// prototypes, taken out of the later blocks, and a prototype section left
+// empty with them (it would read as the generated layout). quorvi hands the
+// loader such a text, since the loader would define an entry point once per
+// block.
+std::string withEachEntryPointOnce(const std::string& classic)
+{
+    std::set<std::string> declared;
+    std::vector<bool> kept;    // the open block's prototypes, in order
+    std::string section;       // the kept part of its prototype section
+    bool inSection = false;
+    std::size_t typedefs = 0;  // of the open block, read so far
+    std::string once;
+    for (const std::string& line : linesOf(classic)) {
+        if (line.rfind("#ifndef ", 0) == 0) {
+            kept.clear();
+            typedefs = 0;
+        }
+        if (line == "#ifdef GL_GLEXT_PROTOTYPES") {
+            inSection = true;
+            section = line + "\n";
+        } else if (inSection && line.rfind("GLAPI ", 0) == 0) {
+            const std::string head = line.substr(0, line.find(" ("));
+            kept.push_back(declared.insert(head.substr(head.rfind(' ') + 1)).second);
+            if (kept.back())
+                section += line + "\n";
+        } else if (inSection) {
+            inSection = false;
+            if (std::find(kept.begin(), kept.end(), true) != kept.end())
+                once += section + line + "\n";
+        } else {
+            // The n-th typedef after the prototypes is the n-th prototype's.
+            const bool paired = line.rfind("typedef ", 0) == 0 && typedefs < kept.size();
+            if (!paired || kept[typedefs++])
+                once += line + "\n";
+        }
+    }
+    return once;
+}
+
+// The loader of double/probe_providers_glext.h with each entry point once,
+// that text as the header beside it, and the companion of the whole text, in
+// one folder; "" when a generator failed.
+std::string stageProvidersLoader()
+{
+    const fs::path folder = makeScratchDirectory();
+    fs::create_directories(folder / "GL");
+    fs::copy_file(fs::path(MINIMAL_SDL_DIR) / "SDL.h", folder / "SDL.h");
+    const std::string classic = readFile(DOUBLE_DIR "/probe_providers_glext.h");
+    const std::string once = withEachEntryPointOnce(classic);
+    writeFile((folder / "GL/glext.h").string(), once);
+    const ProgramRun loader = runProgram(QUORVIGEN, {once, std::nullopt, ""}, glProfile);
+    const ProgramRun companion = runProgram(QUORVIGEN_PROBE, {classic, std::nullopt, ""}, glProbeProfile);
+    const bool written = writeGenerated(folder, loader, glProfile);
+    return writeGenerated(folder, companion, glProbeProfile) && written ? folder.string() : "";
+}
+
 // Whether the output holds this whole line; under wine, lines end in CR LF.
 bool hasLine(const std::string& output, const std::string& wanted)
 {
@@ -94,12 +156,15 @@ bool hasLine(const std::string& output, const std::string& wanted)
 
 class ProbeBinding : public CheckProgramTest {
 protected:
-    // check: "probe_gl_check", "probe_wgl_check" or "es_probe_check"; the
-    // last skips where the system's GL ES headers are not installed.
+    // check: "probe_gl_check", "probe_wgl_check", "probe_providers_check" or
+    // "es_probe_check"; the last skips where the system's GL ES headers are
+    // not installed.
     void build(const std::string& check)
     {
         if (check == "es_probe_check")
             return buildEs();
+        if (check == "probe_providers_check")
+            return buildProviders();
         const std::string folder = stageProbeLoaders();
         buildProgram(folder, check,
                      {DOUBLE_DIR "/" + check + ".c", DOUBLE_DIR "/probe_driver.c", DOUBLE_DIR "/played_context.c",
@@ -117,6 +182,16 @@ protected:
                      {DOUBLE_DIR "/es_probe_check.c", DOUBLE_DIR "/es_probe_driver.c", DOUBLE_DIR "/played_context.c",
                       DOUBLE_DIR "/context_cases.c", DOUBLE_DIR "/probe_flags.c", DOUBLE_DIR "/probe_missing_calls.c",
                       DOUBLE_DIR "/recorded_lookups.c", folder + "/quorvi_es.c", folder + "/quorvi_es_probe.c"});
+    }
+
+    void buildProviders()
+    {
+        const std::string folder = stageProvidersLoader();
+        buildProgram(folder, "probe_providers_check",
+                     {DOUBLE_DIR "/probe_providers_check.c", DOUBLE_DIR "/probe_providers_driver.c",
+                      DOUBLE_DIR "/played_context.c", DOUBLE_DIR "/context_cases.c", DOUBLE_DIR "/probe_flags.c",
+                      DOUBLE_DIR "/probe_missing_calls.c", DOUBLE_DIR "/recorded_lookups.c", folder + "/quorvi.c",
+                      folder + "/quorvi_probe.c"});
     }
 
     void expectAllChecksPassed(const std::string& check)
@@ -144,6 +219,11 @@ TEST_P(ProbeBinding, WglFlagsMissingStubsLazyStubsAndPointerSets)
 TEST_P(ProbeBinding, EsFlagsOfEachVersionStringMissingStubsAndLazyStubs)
 {
     expectAllChecksPassed("es_probe_check");
+}
+
+TEST_P(ProbeBinding, GlEntryPointOfSeveralBlocksIsMissingOnlyWhenEveryProviderLacks)
+{
+    expectAllChecksPassed("probe_providers_check");
 }
 
 TEST_P(ProbeBinding, DefaultHandlerLogsTheCallAndAborts)

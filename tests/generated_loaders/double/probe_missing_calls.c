@@ -34,6 +34,13 @@ int onlyMissingCallWas(const char *function, const char *block)
     return same;
 }
 
+int noMissingCall(void)
+{
+    if (calls != 0)
+        printf("  the handler saw %d call(s), the last (%s, %s), not none\n", calls, lastFunction, lastBlock);
+    return calls == 0;
+}
+
 uintptr_t stackMark(void)
 {
     volatile char here = 0;

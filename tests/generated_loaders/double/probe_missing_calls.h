@@ -16,6 +16,10 @@ void forgetMissingCalls(void);
    function and block. */
 int onlyMissingCallWas(const char *function, const char *block);
 
+/* Whether no call was recorded since forgetMissingCalls(); prints the last
+   one when not. */
+int noMissingCall(void);
+
 /* A CHECK (check.h) that call, of a missing stub, gives zero and reaches
    the handler once, for function and block. */
 #define CHECK_MISSING(call, function, block)            \
