@@ -38,9 +38,14 @@ struct Registry {
     std::vector<RegistryBlock> gles2;  // the same for GL ES 2.0 and later
 
     const std::vector<RegistryBlock>& blocks(RegistryApi api) const { return api == RegistryApi::Gl ? gl : gles2; }
-    // The block of that name, or null.
+    // The block of that name (the first, should there be two), or null. The
+    // built-in registry has an index; any other is searched in order.
     const RegistryBlock* find(RegistryApi api, std::string_view name) const;
 };
+
+// The names of blocks and commands that the registry readers take: letters,
+// digits and '_', as identifiers in generated code and in the table's text.
+bool isRegistryName(std::string_view name);
 
 // Reads the text of gl.xml. False, with a one-line reason in error, when the
 // text is not XML or holds no <feature> of the GL API.

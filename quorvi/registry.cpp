@@ -1,0 +1,80 @@
+// The built-in registry and the search for a block by name.
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+
+#include "registry.h"
+#include "registry_table.h"
+
+namespace {
+
+// The built-in registry with its blocks sorted by name, for find: it is
+// asked once for every wanted name, and the registry is const, so the
+// index never goes stale.
+struct IndexedRegistry {
+    Registry registry;
+    std::vector<const RegistryBlock*> glByName, gles2ByName;
+};
+
+// Set once the built-in registry is read; find compares against it.
+std::atomic<const IndexedRegistry*> indexedBuiltIn{nullptr};
+
+bool byName(const RegistryBlock* a, const RegistryBlock* b)
+{
+    return a->name < b->name;
+}
+
+// Stable, so that of two blocks of one name the first in the registry's order comes first.
+std::vector<const RegistryBlock*> sortedByName(const std::vector<RegistryBlock>& blocks)
+{
+    std::vector<const RegistryBlock*> sorted;
+    sorted.reserve(blocks.size());
+    for (const RegistryBlock& block : blocks)
+        sorted.push_back(&block);
+    std::stable_sort(sorted.begin(), sorted.end(), byName);
+    return sorted;
+}
+
+const RegistryBlock* searchSorted(const std::vector<const RegistryBlock*>& sorted, std::string_view name)
+{
+    auto at = std::lower_bound(sorted.begin(), sorted.end(), name,
+                               [](const RegistryBlock* block, std::string_view n) { return block->name < n; });
+    return at != sorted.end() && (*at)->name == name ? *at : nullptr;
+}
+
+IndexedRegistry readBuiltIn()
+{
+    IndexedRegistry indexed;
+    std::string error;
+    if (!readRegistryTable(builtInRegistryTable(), indexed.registry, error)) {
+        // Only a damaged build gets here: the tests read the same table.
+        std::fprintf(stderr, "quorvi: the built-in registry table is damaged: %s\n", error.c_str());
+        std::abort();
+    }
+    // The pointers survive the return: a moved vector keeps its elements where they are.
+    indexed.glByName = sortedByName(indexed.registry.gl);
+    indexed.gles2ByName = sortedByName(indexed.registry.gles2);
+    return indexed;
+}
+
+}  // namespace
+
+const RegistryBlock* Registry::find(RegistryApi api, std::string_view name) const
+{
+    const IndexedRegistry* builtIn = indexedBuiltIn.load(std::memory_order_acquire);
+    if (builtIn && this == &builtIn->registry)
+        return searchSorted(api == RegistryApi::Gl ? builtIn->glByName : builtIn->gles2ByName, name);
+    for (const RegistryBlock& block : blocks(api))
+        if (block.name == name)
+            return &block;
+    return nullptr;
+}
+
+const Registry& builtInRegistry()
+{
+    static const IndexedRegistry indexed = readBuiltIn();
+    indexedBuiltIn.store(&indexed, std::memory_order_release);
+    return indexed.registry;
+}

@@ -1,0 +1,159 @@
+// The registry table's text. One line per block, its fields parted by single
+// spaces: the API (gl or gles2), v for a version or x for an extension, the
+// block's name, then its commands in the registry's order, each after a mark
+// of its profile unless it is in both:
+//
+//   gl v GL_VERSION_3_2 glDrawElementsBaseVertex ... -glBegin -glEnd ...
+//   gl x GL_ARB_robustness glGetGraphicsResetStatusARB ... *glGetnMapdvARB ...
+//   gles2 x GL_OES_depth24
+//
+// The marks: * compatibility profile only, + core profile only, - removed
+// from the core profile. Names are identifiers, so neither a space nor a
+// mark can occur in one, and each line of the text has one reading only.
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "registry.h"
+
+namespace {
+
+constexpr std::pair<CommandProfile, char> kMarks[] = {
+    {CommandProfile::CompatibilityOnly, '*'},
+    {CommandProfile::CoreOnly, '+'},
+    {CommandProfile::RemovedFromCore, '-'},
+};
+
+void appendBlocks(std::string& text, std::string_view api, const std::vector<RegistryBlock>& blocks)
+{
+    for (const RegistryBlock& block : blocks) {
+        text += api;
+        text += block.version ? " v " : " x ";
+        text += block.name;
+        for (const RegistryCommand& command : block.commands) {
+            text += ' ';
+            for (const auto& [profile, mark] : kMarks)
+                if (command.profile == profile)
+                    text += mark;
+            text += command.name;
+        }
+        text += '\n';
+    }
+}
+
+struct TableReading {
+    Registry registry;
+    std::vector<std::pair<std::string_view, CommandProfile>> lineCommands;  // reused from line to line
+};
+
+std::vector<std::string_view> fieldsOf(std::string_view line)
+{
+    std::vector<std::string_view> fields;
+    fields.reserve(1 + static_cast<std::size_t>(std::count(line.begin(), line.end(), ' ')));
+    std::size_t begin = 0;
+    while (true) {
+        const std::size_t space = line.find(' ', begin);
+        fields.push_back(line.substr(begin, space - begin));
+        if (space == std::string_view::npos)
+            return fields;
+        begin = space + 1;
+    }
+}
+
+// The command after its mark, if any; false for a field that is not one.
+bool readCommand(std::string_view field, RegistryCommand& command)
+{
+    command.profile = CommandProfile::Both;
+    for (const auto& [profile, mark] : kMarks) {
+        if (!field.empty() && field[0] == mark) {
+            command.profile = profile;
+            field.remove_prefix(1);
+            break;
+        }
+    }
+    if (!isRegistryName(field))
+        return false;
+    command.name = std::string(field);
+    return true;
+}
+
+bool readLine(std::string_view line, TableReading& reading, std::string& reason)
+{
+    const std::vector<std::string_view> fields = fieldsOf(line);
+    if (std::find(fields.begin(), fields.end(), std::string_view()) != fields.end()) {
+        reason = "an empty field (a space too many, or an empty line)";
+        return false;
+    }
+    if (fields.size() < 3 || (fields[0] != "gl" && fields[0] != "gles2") || (fields[1] != "v" && fields[1] != "x")) {
+        reason = "not \"gl\" or \"gles2\", then \"v\" or \"x\" and a block's name";
+        return false;
+    }
+    std::vector<RegistryBlock>& blocks = fields[0] == "gl" ? reading.registry.gl : reading.registry.gles2;
+    RegistryBlock block;
+    block.name = std::string(fields[2]);
+    block.version = fields[1] == "v";
+    if (!isRegistryName(block.name)) {
+        reason = "block name \"" + block.name + "\" is not an identifier";
+        return false;
+    }
+    if (block.version && !blocks.empty() && !blocks.back().version) {
+        reason = "version " + block.name + " after the extensions of " + std::string(fields[0]);
+        return false;
+    }
+    block.commands.resize(fields.size() - 3);
+    reading.lineCommands.clear();
+    for (std::size_t i = 3; i < fields.size(); ++i) {
+        RegistryCommand& command = block.commands[i - 3];
+        if (!readCommand(fields[i], command)) {
+            reason = "\"" + std::string(fields[i]) + "\" is not a command name after an optional mark (* + -)";
+            return false;
+        }
+        reading.lineCommands.emplace_back(fields[i].substr(fields[i].size() - command.name.size()), command.profile);
+    }
+    std::sort(reading.lineCommands.begin(), reading.lineCommands.end());
+    auto twice = std::adjacent_find(reading.lineCommands.begin(), reading.lineCommands.end());
+    if (twice != reading.lineCommands.end()) {
+        reason = std::string(twice->first) + " twice with the same mark";
+        return false;
+    }
+    blocks.push_back(std::move(block));
+    return true;
+}
+
+}  // namespace
+
+bool isRegistryName(std::string_view name)
+{
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    });
+}
+
+std::string registryTableText(const Registry& registry)
+{
+    std::string text;
+    appendBlocks(text, "gl", registry.gl);
+    appendBlocks(text, "gles2", registry.gles2);
+    return text;
+}
+
+bool readRegistryTable(std::string_view text, Registry& registry, std::string& error)
+{
+    TableReading reading;
+    std::size_t lineNumber = 0;
+    for (std::size_t begin = 0; begin < text.size();) {
+        ++lineNumber;
+        const std::size_t end = text.find('\n', begin);
+        std::string reason = "no line feed at the end of the text";
+        if (end == std::string_view::npos || !readLine(text.substr(begin, end - begin), reading, reason)) {
+            error = "line " + std::to_string(lineNumber) + ": " + reason;
+            return false;
+        }
+        begin = end + 1;
+    }
+    registry = std::move(reading.registry);
+    return true;
+}
