@@ -1,6 +1,7 @@
 # quorvi_add_gl_loader(TARGET <target> HEADER <glext.h>
 #                      [EXTENSIONS <name>...] [VERSION <major>.<minor>]
 #                      [SKIP_DECLARED_IN <file>...] [OUTPUT_DIR <dir>]
+#                      [PROFILE core|compatibility] [REGISTRY <gl.xml>]
 #                      [WARN_UNKNOWN_NAMES] [PROBE])
 # quorvi_add_wgl_loader(TARGET <target> HEADER <wglext.h>
 #                       [EXTENSIONS <name>...] [SKIP_DECLARED_IN <file>...]
@@ -8,7 +9,7 @@
 # quorvi_add_gles_loader(TARGET <target> HEADER <GL ES core header>
 #                        [EXTENSION_HEADER <gl2ext.h>] [VERSION <major>.<minor>]
 #                        [EXTENSIONS <name>...] [OUTPUT_DIR <dir>]
-#                        [WARN_UNKNOWN_NAMES] [PROBE])
+#                        [REGISTRY <gl.xml>] [WARN_UNKNOWN_NAMES] [PROBE])
 #
 # Generates a loader at build time with quorvi::quorvi, "quorvi gl" (quorvi.h,
 # quorvi.c) or "quorvi wgl" (saldrin.h, saldrin.c), from a header of either
@@ -20,6 +21,11 @@
 #                              for GL ES --gles-version, 2.0, 3.0, 3.1 or 3.2:
 #                              GL_ES_VERSION_2_0 up to that block
 #   SKIP_DECLARED_IN <file>... --skip-declared-in <file> for each file (GL, WGL)
+#   PROFILE core|compatibility --profile (GL): core leaves out what the core
+#                              profile of VERSION removes
+#   REGISTRY <gl.xml>          --registry (GL, GL ES): the Khronos registry's
+#                              gl.xml in place of quorvi's built-in table of
+#                              which blocks offer which functions
 #   EXTENSION_HEADER <file>    GL ES: the header read after HEADER; by default
 #                              <HEADER's folder>/../GLES2/gl2ext.h, which must exist
 #   WARN_UNKNOWN_NAMES         --warn-unknown, also set by the variable
@@ -71,7 +77,8 @@ endfunction()
 function(_quorvi_add_loader kind stem)
   set(caller "quorvi_add_${kind}_loader")
   cmake_parse_arguments(PARSE_ARGV 2 ARG "WARN_UNKNOWN_NAMES;PROBE"
-                        "TARGET;HEADER;EXTENSION_HEADER;OUTPUT_DIR;VERSION" "EXTENSIONS;SKIP_DECLARED_IN")
+                        "TARGET;HEADER;EXTENSION_HEADER;OUTPUT_DIR;VERSION;PROFILE;REGISTRY"
+                        "EXTENSIONS;SKIP_DECLARED_IN")
   if(ARG_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "${caller}: unexpected arguments: ${ARG_UNPARSED_ARGUMENTS}")
   endif()
@@ -137,6 +144,15 @@ function(_quorvi_add_loader kind stem)
   endforeach()
   if(DEFINED ARG_VERSION)
     list(APPEND options --${kind}-version "${ARG_VERSION}")
+  endif()
+  # quorvi checks the profile and which loaders take these.
+  if(DEFINED ARG_PROFILE)
+    list(APPEND options --profile "${ARG_PROFILE}")
+  endif()
+  if(DEFINED ARG_REGISTRY)
+    _quorvi_input_path("${caller}" REGISTRY "${ARG_REGISTRY}" registry)
+    list(APPEND inputs "${registry}")
+    list(APPEND options --registry "${registry}")
   endif()
   if(ARG_WARN_UNKNOWN_NAMES OR QUORVI_WARN_UNKNOWN_NAMES)
     list(APPEND options --warn-unknown)
@@ -364,6 +380,8 @@ function(_quorvi_refuse_empty_keywords caller arguments)
   set(values_of_EXTENSION_HEADER "a file")
   set(values_of_OUTPUT_DIR "a folder")
   set(values_of_VERSION "<major>.<minor>")
+  set(values_of_PROFILE "core or compatibility")
+  set(values_of_REGISTRY "a file")
   set(keyword "")
   set(has_value FALSE)
   foreach(argument IN LISTS arguments ITEMS TARGET)  # TARGET ends the last keyword

@@ -4,12 +4,13 @@
 
 const char* const kQuorviUsage =
     "usage: quorvi gl HEADER [-o DIR] [--gl-version M.N] [-e NAME[,NAME...]]... [--extensions-file FILE]\n"
-    "                        [--skip-declared-in FILE]... [--probe] [--warn-unknown]\n"
+    "                        [--skip-declared-in FILE]... [--profile core|compatibility]\n"
+    "                        [--registry GL_XML] [--probe] [--warn-unknown]\n"
     "       quorvi wgl HEADER [-o DIR] [-e NAME[,NAME...]]... [--extensions-file FILE]\n"
     "                         [--skip-declared-in FILE]... [--probe] [--warn-unknown]\n"
     "       quorvi gles HEADER [HEADER...] [-o DIR] [--gles-version M.N] [-e NAME[,NAME...]]...\n"
-    "                          [--extensions-file FILE] [--probe] [--warn-unknown]\n"
-    "       quorvi list HEADER [HEADER...]\n"
+    "                          [--extensions-file FILE] [--registry GL_XML] [--probe] [--warn-unknown]\n"
+    "       quorvi list HEADER [HEADER...] [--registry GL_XML] [--profile core|compatibility]\n"
     "       quorvi --help | --version\n";
 
 const char* const kQuorviHelp =
@@ -29,11 +30,19 @@ const char* const kQuorviHelp =
     "  --skip-declared-in FILE  leave out the entry points that FILE declares as\n"
     "                           functions (the system's GL/gl.h); more than once\n"
     "                           (gl and wgl)\n"
+    "  --profile core|compatibility\n"
+    "                           the OpenGL profile (gl; default compatibility): core\n"
+    "                           leaves out what the core profile of --gl-version (3.2\n"
+    "                           or later) removes\n"
+    "  --registry GL_XML        read the Khronos registry's gl.xml in place of the\n"
+    "                           built-in table of which blocks offer which functions\n"
+    "                           (gl, gles, list)\n"
     "  --probe                  also write the probe companion (quorvi_probe.h,\n"
     "                           quorvi_probe.c, saldrin_probe.h, saldrin_probe.c or\n"
     "                           quorvi_es_probe.h, quorvi_es_probe.c)\n"
     "  --warn-unknown           a wanted name that names no block is a warning\n"
-    "  list HEADER...           print each block's name and number of entry points\n"
+    "  list HEADER...           print each block's name and the number of entry points\n"
+    "                           a loader of it gets\n"
     "  --help                   print this text\n"
     "  --version                print the version\n"
     "\n"
@@ -43,6 +52,12 @@ const char* const kQuorviHelp =
     "\n"
     "Exit status: 0 done (warnings allowed), 1 cannot write, 2 cannot read,\n"
     "3 a wanted name, the version or the header does not fit, 64 bad usage.\n";
+
+long glVersionNumber(const std::string& version)
+{
+    return std::strtol(version.c_str(), nullptr, 10) * 1000 +
+           std::strtol(version.c_str() + version.find('.') + 1, nullptr, 10);
+}
 
 namespace {
 
@@ -69,9 +84,7 @@ bool isGlVersion(const std::string& text)
         if (i != dot && (text[i] < '0' || text[i] > '9'))
             return false;
     }
-    long major = std::strtol(text.c_str(), nullptr, 10);
-    long minor = std::strtol(text.c_str() + dot + 1, nullptr, 10);
-    return major > 1 || (major == 1 && minor >= 2);
+    return glVersionNumber(text) >= 1002;
 }
 
 struct Parser {
@@ -141,6 +154,26 @@ struct Parser {
             request.version = *v;
             return true;
         }
+        if (auto v = value("--registry", failed)) {
+            if (request.command == Command::Wgl) {
+                problem = "--registry is for quorvi gl, gles and list: gl.xml does not describe WGL";
+                return false;
+            }
+            request.registryFile = *v;
+            return true;
+        }
+        if (auto v = value("--profile", failed)) {
+            if (request.command != Command::Gl && request.command != Command::List) {
+                problem = "--profile is for quorvi gl and list: OpenGL ES and WGL have no profiles";
+                return false;
+            }
+            if (*v != "core" && *v != "compatibility") {
+                problem = "--profile must be core or compatibility (got '" + *v + "')";
+                return false;
+            }
+            request.coreProfile = *v == "core";
+            return true;
+        }
         if (auto v = value("--extensions-file", failed)) {
             request.extensionsFile = *v;
             return true;
@@ -202,7 +235,11 @@ std::optional<Request> parseArguments(const std::vector<std::string>& arguments,
         const bool isOption = !optionsEnded && argument.size() > 1 && argument[0] == '-';
         if (isOption && argument == "--") {
             optionsEnded = true;
-        } else if (isOption && (*command == Command::List || !takesHeader)) {
+        } else if (isOption && *command == Command::List && argument.rfind("--registry", 0) != 0 &&
+                   argument.rfind("--profile", 0) != 0) {
+            problem = "unknown option " + argument + " for " + arguments[0];
+            return std::nullopt;
+        } else if (isOption && !takesHeader) {
             problem = "unknown option " + argument + " for " + arguments[0];
             return std::nullopt;
         } else if (isOption) {
@@ -221,6 +258,11 @@ std::optional<Request> parseArguments(const std::vector<std::string>& arguments,
     }
     if (takesHeader && !haveHeader) {
         problem = arguments[0] + " needs a HEADER";
+        return std::nullopt;
+    }
+    // The core profile began with OpenGL 3.2.
+    if (request.coreProfile && request.version && glVersionNumber(*request.version) < 3002) {
+        problem = "--profile core needs --gl-version 3.2 or later: OpenGL " + *request.version + " has no core profile";
         return std::nullopt;
     }
     return request;

@@ -20,10 +20,15 @@ struct Request {
     std::vector<std::string> skipFiles;
     bool probe = false;
     bool warnUnknown = false;
+    std::optional<std::string> registryFile;      // --registry: a gl.xml in place of the built-in table
+    bool coreProfile = false;                     // --profile core (gl); compatibility otherwise
 };
 
 // The request, or nullopt with the reason for a usage error in problem.
 std::optional<Request> parseArguments(const std::vector<std::string>& arguments, std::string& problem);
+
+// A checked --gl-version "M.N" as M * 1000 + N.
+long glVersionNumber(const std::string& version);
 
 extern const char* const kQuorviUsage;
 extern const char* const kQuorviHelp;

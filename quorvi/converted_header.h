@@ -12,6 +12,9 @@
 struct HeaderBlock {
     std::string name;
     std::size_t entryPoints = 0;
+    // The commands the registry lists for it; -1 when the registry does not
+    // know it or was not asked.
+    long registryCommands = -1;
 };
 
 // A header in the classic layout, with the blocks it has, as quorvi-classic

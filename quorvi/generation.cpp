@@ -62,18 +62,26 @@ void releaseClassicFile()
 
 }  // namespace
 
-bool generateIn(const std::string& workFolder, const std::string& classicText, const std::vector<std::string>& names,
-                const std::vector<GeneratorEntry>& generators, std::string& error)
+bool generateIn(const std::string& workFolder, const std::vector<std::string>& names,
+                const std::vector<GeneratorRun>& runs, std::string& error)
 {
-    if (!writeText(joinPath(workFolder, kClassicHeaderFile), classicText, error) ||
-        !writeText(joinPath(workFolder, kWantedListFile), wantedListText(names), error))
+    if (!writeText(joinPath(workFolder, kWantedListFile), wantedListText(names), error))
         return false;
     std::string home;
     if (!currentFolder(home, error) || !changeFolder(workFolder, error))
         return false;
     bool ok = true;
-    for (const GeneratorEntry& generator : generators) {
-        if (!(ok = runOne(generator, error)))
+    const std::string* written = nullptr;
+    for (const GeneratorRun& run : runs) {
+        // Standard input is let go before the file is written again: Windows
+        // cannot replace a file that is open.
+        if (!written || *run.classicText != *written) {
+            releaseClassicFile();
+            if (!(ok = writeText(kClassicHeaderFile, *run.classicText, error)))
+                break;
+        }
+        written = run.classicText;
+        if (!(ok = runOne(run.generator, error)))
             break;
     }
     releaseClassicFile();

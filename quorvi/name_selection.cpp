@@ -135,18 +135,29 @@ std::string siblingVersionHint(const std::string& name, const ConvertedHeader& h
            std::string(sibling.command) + (header.find(own) ? "; the header has " + own : "");
 }
 
-std::string emptyBlockWarning(const std::string& name, const Variant& variant, const std::string& headerName)
+// A wanted extension that gives the loader nothing, and why; empty when
+// there is nothing to tell.
+std::string emptyBlockWarning(const HeaderBlock& block, bool probe, const Registry* registry,
+                              const std::string& headerName)
 {
-    std::string text = name + " holds no entry point in " + headerName;
-    if (variant.command == "gl")
-        return text + ": extensions promoted to core list their functions only under a GL_VERSION_M_N block; "
-                      "want that block, or --gl-version";
-    return text + ": the loader gets nothing from it";
+    if (!registry || block.registryCommands < 0) {
+        std::string text = block.name + " holds no entry point in " + headerName;
+        if (!registry)
+            return text + ": the loader gets nothing from it";
+        return text + ", and the registry does not know it: a newer gl.xml, given with --registry, may list "
+                      "its functions";
+    }
+    if (block.registryCommands == 0)
+        return probe ? "" : block.name + " defines only tokens: the loader needs nothing for it";
+    return block.name + " gets no entry point: " + headerName + " declares none of the " +
+           std::to_string(block.registryCommands) +
+           " the registry lists for it where quorvi can type it, or --skip-declared-in leaves them out";
 }
 
 }  // namespace
 
-std::string unknownNameHint(const std::string& name, const ConvertedHeader& header, const Variant& variant)
+std::string unknownNameHint(const std::string& name, const ConvertedHeader& header, const Variant& variant,
+                            const Registry* registry)
 {
     if (startsWith(name, variant.otherPrefix))
         return "; " + std::string(variant.otherPrefix) + " names are for quorvi " + std::string(variant.otherCommand);
@@ -160,11 +171,17 @@ std::string unknownNameHint(const std::string& name, const ConvertedHeader& head
         return "; did you mean " + near->name + "?";
     if (!prefixed)
         return "; block names start with " + std::string(variant.blockPrefix);
+    if (registry && variant.unmatchedNameHint.empty()) {
+        if (registry->find(RegistryApi::Gl, name))
+            return "; the registry knows it: a newer header has its functions";
+        return "; neither the header nor the registry knows it: a newer header, and a newer gl.xml given "
+               "with --registry, may";
+    }
     return std::string(variant.unmatchedNameHint);
 }
 
 Selection selectBlocks(const Wanted& wanted, const ConvertedHeader& header, const Variant& variant,
-                       const std::string& headerName)
+                       const std::string& headerName, const Registry* registry)
 {
     Selection selection;
     std::vector<std::string> unknown;
@@ -179,14 +196,16 @@ Selection selectBlocks(const Wanted& wanted, const ConvertedHeader& header, cons
         const HeaderBlock* block = header.find(name);
         if (!block) {
             std::string message = "wanted name '" + name + "' names no block of " + headerName +
-                                  unknownNameHint(name, header, variant);
+                                  unknownNameHint(name, header, variant, registry);
             (wanted.warnUnknown ? selection.warnings : selection.errors).push_back(message);
             selection.unknownNames = selection.unknownNames || !wanted.warnUnknown;
             unknown.push_back(name);
             continue;
         }
-        if (block->entryPoints == 0 && blockVersion(name, variant.versionBlockPrefix) < 0)
-            selection.warnings.push_back(emptyBlockWarning(name, variant, headerName));
+        if (block->entryPoints == 0 && blockVersion(name, variant.versionBlockPrefix) < 0) {
+            if (std::string warning = emptyBlockWarning(*block, wanted.probe, registry, headerName); !warning.empty())
+                selection.warnings.push_back(warning);
+        }
         selection.names.push_back(name);
     }
     if (wanted.version)

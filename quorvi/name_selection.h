@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "converted_header.h"
+#include "registry.h"
 #include "variant_table.h"
 
 // What the user wants of a header.
@@ -12,6 +13,7 @@ struct Wanted {
     std::vector<std::string> names;        // -e and --extensions-file, in order
     std::optional<std::string> version;    // "M.N": --gl-version or --gles-version
     bool warnUnknown = false;
+    bool probe = false;                    // a block's flag is wanted even where it loads nothing
 };
 
 // The blocks for the generators and what the user must hear about them.
@@ -25,11 +27,14 @@ struct Selection {
 // Checks the wanted names and the version against the header's blocks (named
 // headerName in messages) and adds the version's blocks, as the CMake
 // functions' VERSION keyword does: GL_VERSION_1_2 up to GL_VERSION_M_N, or
-// GL_ES_VERSION_2_0 up to GL_ES_VERSION_M_N.
+// GL_ES_VERSION_2_0 up to GL_ES_VERSION_M_N. The header's counts are those
+// of the blocks' offers; registry, when given, is the one they were asked of.
 Selection selectBlocks(const Wanted& wanted, const ConvertedHeader& header, const Variant& variant,
-                       const std::string& headerName);
+                       const std::string& headerName, const Registry* registry = nullptr);
 
 // Why name names no block, and the likely way out: "; the header has GL_X",
 // a near match in another case or spelling, the other command's prefix, the
-// version block of GL for GL ES and the reverse.
-std::string unknownNameHint(const std::string& name, const ConvertedHeader& header, const Variant& variant);
+// version block of GL for GL ES and the reverse; for GL, with no such way
+// out, whether the registry knows the name.
+std::string unknownNameHint(const std::string& name, const ConvertedHeader& header, const Variant& variant,
+                            const Registry* registry = nullptr);

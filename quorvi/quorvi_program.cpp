@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "arguments.h"
+#include "block_offers.h"
 #include "converted_header.h"
 #include "declared_functions.h"
 #include "generation.h"
@@ -13,6 +14,7 @@
 #include "message_text.h"
 #include "name_selection.h"
 #include "output_replacement.h"
+#include "registry.h"
 #include "whole_text.h"
 #include "work_folder.h"
 
@@ -59,6 +61,7 @@ bool readWanted(const Request& request, Wanted& wanted)
     wanted.names = request.names;
     wanted.version = request.version;
     wanted.warnUnknown = request.warnUnknown;
+    wanted.probe = request.probe;
     if (!request.extensionsFile)
         return true;
     WholeText text;
@@ -115,7 +118,7 @@ bool replaceOutputs(const std::string& dir, const std::string& work, const std::
 }
 
 // Generates in a work folder inside the output folder and moves the results out.
-int writeLoader(const Request& request, const Variant& variant, const ConvertedHeader& header,
+int writeLoader(const Request& request, const Variant& variant, const GeneratorTexts& texts,
                 const std::vector<std::string>& names)
 {
     const std::vector<std::string> files = outputFiles(variant, request.probe);
@@ -127,10 +130,10 @@ int writeLoader(const Request& request, const Variant& variant, const ConvertedH
         removeFolders(madeFolders);
         return kCannotWrite;
     }
-    std::vector<GeneratorEntry> generators = {variant.loader};
+    std::vector<GeneratorRun> runs = {{variant.loader, &texts.loader}};
     if (request.probe)
-        generators.push_back(variant.probe);
-    bool ok = generateIn(work, header.classicText, names, generators, error);
+        runs.push_back({variant.probe, &texts.probe});
+    bool ok = generateIn(work, names, runs, error);
     if (!ok && !error.empty())
         report(error);
     ok = ok && replaceOutputs(request.outputDir, work, files);
@@ -154,13 +157,79 @@ bool readHeaders(const Request& request, std::vector<WholeText>& texts, std::vec
     return true;
 }
 
+// The registry that --registry names, else the built-in one; null, having
+// said why, when the file cannot be read as one.
+const Registry* registryFor(const Request& request, Registry& fromFile)
+{
+    if (!request.registryFile)
+        return &builtInRegistry();
+    WholeText text;
+    if (!readText(*request.registryFile, text))
+        return nullptr;
+    std::string error;
+    if (!readRegistryXml(text.view(), fromFile, error)) {
+        report("cannot read " + *request.registryFile + " as the registry's gl.xml: " + error);
+        return nullptr;
+    }
+    return &fromFile;
+}
+
+// Whether the registry can change the loader: it gives wanted extensions
+// functions the header lists elsewhere, and takes from every block what
+// the core profile removes. Versions gain nothing, and with every block
+// wanted each function stands in its own block already, but for the
+// companion, which hears of every block that offers it. Otherwise it is not
+// read, and such a loader costs what it did without it.
+bool asksRegistry(const Request& request, const Wanted& wanted)
+{
+    if (request.command == Command::Wgl)
+        return false;
+    const bool everyBlock = wanted.names.empty() && !wanted.version;
+    return request.registryFile || !wanted.names.empty() || request.coreProfile || (request.probe && everyBlock);
+}
+
+// How the blocks of headers of dialect ask the registry; the registry is
+// null for WGL, which gl.xml does not describe.
+RegistryUse registryUse(const Request& request, const Dialect& dialect, const Registry* registry)
+{
+    RegistryUse use;
+    if (&dialect == &kWglDialect)
+        return use;
+    use.registry = registry;
+    use.api = &dialect == &kEsDialect ? RegistryApi::Gles2 : RegistryApi::Gl;
+    use.core = request.coreProfile && use.api == RegistryApi::Gl;
+    if (request.version && use.core)
+        use.coreVersion = glVersionNumber(*request.version);
+    return use;
+}
+
+// The listing of each block and what a loader of it gets.
+std::string listingOf(const ConvertedHeader& header)
+{
+    std::string listing;
+    for (const HeaderBlock& block : header.blocks)
+        listing += block.name + " " + std::to_string(block.entryPoints) + "\n";
+    return listing;
+}
+
 int listHeaders(const Request& request)
 {
     std::vector<WholeText> texts;
     std::vector<NamedText> headers;
     if (!readHeaders(request, texts, headers))
         return kCannotRead;
-    ConvertedHeader header = listBlocks(headers);
+    Registry fromFile;
+    const Registry* registry = registryFor(request, fromFile);
+    if (!registry)
+        return kCannotRead;
+    ConvertedHeader header = convertForGeneration(headers, NameSet());
+    const RegistryUse use = registryUse(request, *header.dialect, registry);
+    if (use.registry) {
+        countOffers(header, offersOf(header, use));
+        header.listing = listingOf(header);
+    } else {
+        header = listBlocks(headers);
+    }
     bool written = writeStandardOutput(header.listing);
     for (const std::string& warning : header.warnings)
         warn(warning);
@@ -199,13 +268,20 @@ int makeLoader(const Request& request)
     Wanted wanted;
     if (!readHeaders(request, texts, headers) || !readWanted(request, wanted))
         return kCannotRead;
+    Registry fromFile;
+    const Registry* registry = nullptr;
+    if (asksRegistry(request, wanted) && !(registry = registryFor(request, fromFile)))
+        return kCannotRead;
 
     ConvertedHeader header = convertForGeneration(headers, skip);
     if (std::optional<std::string> reason = unusableHeaderReason(headers, header, variant, !skip.empty())) {
         report(*reason);
         return kDoesNotFit;
     }
-    Selection selection = selectBlocks(wanted, header, variant, headerNames(headers));
+    const RegistryUse use = registryUse(request, *variant.dialect, registry);
+    const HeaderOffers offers = use.registry ? offersOf(header, use) : HeaderOffers();
+    countOffers(header, offers);
+    Selection selection = selectBlocks(wanted, header, variant, headerNames(headers), use.registry);
     if (!selection.errors.empty()) {
         for (const std::string& error : selection.errors)
             report(error);
@@ -220,7 +296,8 @@ int makeLoader(const Request& request)
         warn(warning);
     if (!outputsAreFiles(request.outputDir, outputFiles(variant, request.probe)))
         return kCannotWrite;
-    return writeLoader(request, variant, header, selection.names);
+    return writeLoader(request, variant, generatorTexts(header, offers, selection.names, request.probe),
+                       selection.names);
 }
 
 }  // namespace

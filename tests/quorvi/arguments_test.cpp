@@ -15,7 +15,8 @@ TEST(Arguments, EveryOptionOfGl)
     std::string problem;
     auto request = parseArguments({"gl", "glext.h", "-o", "out", "--gl-version=3.3", "-e", "GL_A,GL_B", "-e", "GL_C",
                                    "--extensions-file", "names.txt", "--skip-declared-in", "gl.h",
-                                   "--skip-declared-in=more.h", "--probe", "--warn-unknown"},
+                                   "--skip-declared-in=more.h", "--probe", "--warn-unknown", "--profile", "core",
+                                   "--registry=gl.xml"},
                                   problem);
     ASSERT_TRUE(request) << problem;
     EXPECT_EQ(request->command, Command::Gl);
@@ -27,6 +28,11 @@ TEST(Arguments, EveryOptionOfGl)
     EXPECT_EQ(request->skipFiles, (std::vector<std::string>{"gl.h", "more.h"}));
     EXPECT_TRUE(request->probe);
     EXPECT_TRUE(request->warnUnknown);
+    EXPECT_TRUE(request->coreProfile);
+    EXPECT_EQ(request->registryFile, "gl.xml");
+    EXPECT_FALSE(parseArguments({"gl", "glext.h", "--profile", "compatibility"}, problem)->coreProfile);
+    // A version in the core profile's range, however it is spelt.
+    EXPECT_TRUE(parseArguments({"gl", "glext.h", "--profile", "core", "--gl-version", "3.10"}, problem)) << problem;
 }
 
 TEST(Arguments, GlesTakesItsHeadersInOrderAndItsVersionAsGiven)
@@ -41,9 +47,11 @@ TEST(Arguments, GlesTakesItsHeadersInOrderAndItsVersionAsGiven)
     EXPECT_EQ(request->version, "3.3");  // a version there is not is quorvi's status 3, not a usage error
     EXPECT_EQ(request->names, std::vector<std::string>{"GL_OES_mapbuffer"});
     EXPECT_TRUE(request->probe);
-    auto list = parseArguments({"list", "gl3.h", "gl2ext.h"}, problem);
+    auto list = parseArguments({"list", "gl3.h", "gl2ext.h", "--registry", "gl.xml", "--profile=core"}, problem);
     ASSERT_TRUE(list) << problem;
     EXPECT_EQ(list->headers, (std::vector<std::string>{"gl3.h", "gl2ext.h"}));
+    EXPECT_EQ(list->registryFile, "gl.xml");
+    EXPECT_TRUE(list->coreProfile);
 }
 
 TEST(Arguments, UsageErrorsSayWhatIsWrong)
@@ -73,6 +81,13 @@ TEST(Arguments, UsageErrorsSayWhatIsWrong)
         {{"wgl", "a.h", "--gl-version", "3.3"}, "--gl-version is for quorvi gl"},
         {{"gl", "a.h", "--frobnicate"}, "unknown option --frobnicate"},
         {{"list", "a.h", "-o", "x"}, "unknown option -o for list"},
+        {{"gl", "a.h", "--profile", "es"}, "--profile must be core or compatibility (got 'es')"},
+        {{"gl", "a.h", "--profile"}, "--profile needs a value"},
+        {{"gles", "a.h", "--profile", "core"}, "--profile is for quorvi gl and list: OpenGL ES and WGL have no profiles"},
+        {{"wgl", "a.h", "--profile", "core"}, "--profile is for quorvi gl and list: OpenGL ES and WGL have no profiles"},
+        {{"gl", "a.h", "--profile", "core", "--gl-version", "3.1"},
+         "--profile core needs --gl-version 3.2 or later: OpenGL 3.1 has no core profile"},
+        {{"wgl", "a.h", "--registry", "gl.xml"}, "--registry is for quorvi gl, gles and list: gl.xml does not describe WGL"},
         {{"--version", "a.h"}, "unexpected argument a.h"},
     };
     for (const Case& c : cases) {
@@ -95,6 +110,7 @@ TEST(Arguments, HelpNamesEveryOptionAndStatus)
 {
     for (const char* word : {"-o DIR", "--gl-version M.N", "--gles-version M.N", "2.0, 3.0, 3.1, 3.2", "-e NAME", "--extensions-file FILE",
                              "--skip-declared-in FILE", "--probe", "--warn-unknown", "list HEADER...", "--help",
+                             "--profile core|compatibility", "--registry GL_XML",
                              "--version", "quorvi_es.h, quorvi_es.c", "quorvi_es_probe.h", "0 done", "1 cannot write", "2 cannot read", "3 a wanted name", "64 bad usage",
                              "pkg-config --cflags sdl2", "(pkg-config --variable=includedir sdl3)/SDL3"})
         EXPECT_NE(std::string(kQuorviHelp).find(word), std::string::npos) << word;

@@ -150,15 +150,47 @@ TEST(NameSelection, AMissingVersionBlockNamesTheNewest)
     EXPECT_FALSE(selection.unknownNames);
 }
 
-TEST(NameSelection, AnEmptyPromotedBlockIsAWarning)
+// What the registry knows of an empty block decides what the user hears.
+TEST(NameSelection, AnEmptyExtensionIsExplainedByTheRegistry)
 {
-    Selection selection = selectBlocks({{"GL_KHR_debug", "GL_VERSION_1_0"}, std::nullopt, false}, glHeader(),
-                                       kGlVariant, "h.h");
-    EXPECT_TRUE(selection.errors.empty());
-    EXPECT_EQ(selection.warnings,
-              Names{"GL_KHR_debug holds no entry point in h.h: extensions promoted to core list their functions "
-                    "only under a GL_VERSION_M_N block; want that block, or --gl-version"});
-    EXPECT_EQ(selection.names, (Names{"GL_KHR_debug", "GL_VERSION_1_0"}));
+    Registry registry;
+    registry.gl = {{"GL_EXT_texture_filter_anisotropic", false, {}}, {"GL_ARB_fragment_program", false, {{"glProgramStringARB"}}}};
+    ConvertedHeader header;
+    header.blocks = {{"GL_KHR_debug", 11, 11}, {"GL_EXT_texture_filter_anisotropic", 0, 0},
+                     {"GL_ARB_fragment_program", 0, 19}, {"GL_NV_new", 0, -1}, {"GL_VERSION_1_0", 0, 0}};
+    struct Case {
+        std::string name;
+        bool probe;
+        std::string warning;  // "" for none
+    };
+    const Case cases[] = {
+        {"GL_KHR_debug", false, ""},
+        {"GL_VERSION_1_0", false, ""},
+        {"GL_EXT_texture_filter_anisotropic", false,
+         "GL_EXT_texture_filter_anisotropic defines only tokens: the loader needs nothing for it"},
+        // Its flag is what the probe is for.
+        {"GL_EXT_texture_filter_anisotropic", true, ""},
+        {"GL_ARB_fragment_program", false,
+         "GL_ARB_fragment_program gets no entry point: h.h declares none of the 19 the registry lists for it "
+         "where quorvi can type it, or --skip-declared-in leaves them out"},
+        {"GL_NV_new", true,
+         "GL_NV_new holds no entry point in h.h, and the registry does not know it: a newer gl.xml, given with "
+         "--registry, may list its functions"},
+    };
+    for (const Case& c : cases) {
+        Wanted wanted{{c.name}, std::nullopt, false, c.probe};
+        Selection selection = selectBlocks(wanted, header, kGlVariant, "h.h", &registry);
+        EXPECT_TRUE(selection.errors.empty()) << c.name;
+        EXPECT_EQ(selection.warnings, c.warning.empty() ? Names{} : Names{c.warning}) << c.name;
+        EXPECT_EQ(selection.names, Names{c.name});
+    }
+    // Where nothing nearer helps, an unknown name is looked up in the registry.
+    EXPECT_EQ(unknownNameHint("GL_ARB_fragment_program_shadow", header, kGlVariant, &registry),
+              "; neither the header nor the registry knows it: a newer header, and a newer gl.xml given with "
+              "--registry, may");
+    registry.gl.push_back({"GL_ARB_fragment_program_shadow", false, {}});
+    EXPECT_EQ(unknownNameHint("GL_ARB_fragment_program_shadow", header, kGlVariant, &registry),
+              "; the registry knows it: a newer header has its functions");
 }
 
 TEST(NameSelection, NamesThatCannotBeBlockNames)

@@ -5,6 +5,7 @@
 // untouched, time stamps included.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -87,6 +88,27 @@ std::map<std::string, std::string> filesIn(const std::string& dir)
     return files;
 }
 
+// A companion's source without the bodies of its lack functions.
+std::string withoutLackBodies(const std::string& text)
+{
+    std::string out;
+    bool inLack = false;
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        std::size_t end = std::min(text.find('\n', begin), text.size());
+        const std::string line = text.substr(begin, end - begin);
+        begin = end + 1;
+        if (line.rfind("static void quorvi_lack_", 0) == 0)
+            inLack = true;
+        else if (inLack && line == "}")
+            inLack = false;
+        else if (inLack && line != "{")
+            continue;
+        out += line + "\n";
+    }
+    return out;
+}
+
 TEST(QuorviProgram, WritesWhatThePipeWrites)
 {
     struct Case {
@@ -99,8 +121,8 @@ TEST(QuorviProgram, WritesWhatThePipeWrites)
     };
     std::vector<Case> cases = {
         {"gl", {"glext-v34.h"}, "", "", "", false},  // classic layout, every block
-        {"gl", {"glext-modern.h"}, "-e GL_ARB_debug_output,GL_KHR_debug --probe", "",
-         "GL_ARB_debug_output\nGL_KHR_debug\n", true},
+        {"gl", {"glext-modern.h"}, "-e GL_ARB_debug_output,GL_ARB_bindless_texture --probe", "",
+         "GL_ARB_debug_output\nGL_ARB_bindless_texture\n", true},
         {"gl", {"glext-modern.h"}, "--gl-version 2.1 -e GL_ARB_debug_output", "",
          "GL_ARB_debug_output\nGL_VERSION_1_2\nGL_VERSION_1_3\nGL_VERSION_1_4\nGL_VERSION_1_5\nGL_VERSION_2_0\n"
          "GL_VERSION_2_1\n", false},
@@ -139,8 +161,15 @@ TEST(QuorviProgram, WritesWhatThePipeWrites)
         std::map<std::string, std::string> expected = pipeFiles(c.command, c.classicOptions + headers, c.wantedList, c.probe);
         std::map<std::string, std::string> actual = filesIn(dir + "/out");
         ASSERT_EQ(actual.size(), expected.size());
-        for (const auto& [name, text] : expected)
-            EXPECT_TRUE(sameText(actual[name], text)) << name;
+        for (const auto& [name, text] : expected) {
+            // With every block wanted, the registry gives the extensions taken
+            // into the core their functions back in the companion: only what
+            // its lack functions point at missing stubs may differ.
+            if (c.wantedList.empty() && name == "quorvi_probe.c")
+                EXPECT_TRUE(sameText(withoutLackBodies(actual[name]), withoutLackBodies(text))) << name;
+            else
+                EXPECT_TRUE(sameText(actual[name], text)) << name;
+        }
     }
 }
 
@@ -200,6 +229,9 @@ TEST(QuorviProgram, AMistakeWritesNothingAndSaysWhy)
         {"gl H -o out --gl-version 3", 64, "quorvi: --gl-version must be M.N, 1.2 or later (got '3')\nusage: quorvi gl"},
         {"wgl H -o out", 3, "H gives quorvi wgl no entry point: it is a GL header (its blocks are GL_ ones), which quorvi gl reads"},
         {"gl H -o out/quorvi.c", 1, "quorvi: cannot write to out/quorvi.c: "},
+        {"gl H -o out --registry /no/gl.xml", 2, "quorvi: cannot read /no/gl.xml: No such file or directory"},
+        {"gl H -o out --registry H", 2, "quorvi: cannot read H as the registry's gl.xml: "},
+        {"gl H -o out --profile core --gl-version 3.0", 64, "--profile core needs --gl-version 3.2 or later"},
     };
     if (wglHeader)
         cases.push_back({"gl '" + *wglHeader + "' -o out", 3, "which quorvi wgl reads"});
@@ -302,19 +334,38 @@ TEST(QuorviProgram, WarningsLeaveTheStatusAtZero)
     EXPECT_EQ(filesIn(dir + "/es").size(), 2u);
 }
 
-TEST(QuorviProgram, ListPrintsWhatQuorviClassicListPrints)
+// quorvi list prints quorvi-classic --list's blocks, with the count a loader
+// of each gets: the header's own, and what the registry gives an extension.
+TEST(QuorviProgram, ListPrintsTheBlocksWithWhatALoaderOfEachGets)
 {
-    std::vector<std::string> cases;
-    for (const char* name : {"glext-v34.h", "wglext-modern.h", "/usr/include/GL/glext.h"}) {
-        if (std::optional<std::string> header = headerPath(name))
-            cases.push_back("'" + *header + "'");
-    }
+    struct Case {
+        std::string headers;
+        std::vector<std::string> filled;  // "NAME COUNT" lines that differ from the header's own counts
+    };
+    std::vector<Case> cases;
+    if (std::optional<std::string> header = headerPath("wglext-modern.h"))
+        cases.push_back({"'" + *header + "'", {}});
+    if (std::optional<std::string> header = headerPath("/usr/include/GL/glext.h"))
+        cases.push_back({"'" + *header + "'", {"GL_KHR_debug 10" /* glGetPointerv is gl.h's */, "GL_ARB_direct_state_access 97"}});
     if (haveEsHeaders())
-        cases.push_back(kGles32 + " " + kGles2ext);  // two headers read as one
-    for (const std::string& headers : cases) {
-        ShellRun run = quorvi(makeScratchDirectory(), "list " + headers);
+        cases.push_back({kGles32 + " " + kGles2ext, {"GL_EXT_occlusion_query_boolean 7"}});  // two headers as one
+    for (const Case& c : cases) {
+        ShellRun run = quorvi(makeScratchDirectory(), "list " + c.headers);
         EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_TRUE(sameText(run.out, classic("--list " + headers).out)) << headers;
+        const std::vector<std::string> got = linesOf(run.out);
+        const std::vector<std::string> own = linesOf(classic("--list " + c.headers).out);
+        ASSERT_EQ(got.size(), own.size()) << c.headers;
+        std::vector<std::string> differing;
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].substr(0, got[i].find(' ')), own[i].substr(0, own[i].find(' ')));
+            if (got[i] != own[i])
+                differing.push_back(got[i]);
+        }
+        for (const std::string& line : c.filled)
+            EXPECT_NE(std::find(differing.begin(), differing.end(), line), differing.end()) << line;
+        if (c.filled.empty()) {
+            EXPECT_TRUE(differing.empty()) << c.headers;
+        }
     }
 }
 
