@@ -172,18 +172,27 @@ TEST(WindowsQuorvi, WritesWhatThePipeOfTheExeFilesWrites)
     }
 }
 
-TEST(WindowsQuorvi, ListPrintsWhatQuorviClassicExeLists)
+// The listing of the Linux quorvi (the registry's functions counted in), in
+// CR LF lines; of the WGL header, which the registry does not describe, what
+// quorvi-classic.exe --list prints.
+TEST(WindowsQuorvi, ListPrintsWhatTheLinuxQuorviLists)
 {
     const std::string dir = makeScratchDirectory();
     for (const std::string& header : {kMingwGlext, kMingwWglext}) {
+        const Outcome linuxRun = runIn(dir, "'" LINUX_QUORVI "' list '" + header + "' > linux.txt");
         const Outcome classic =
             runIn(dir, programCommand(WINDOWS_CLASSIC) + " --list '" + header + "' > classic.txt");
         const Outcome quorvi = runIn(dir, quorviExe("list '" + windowsPath(header) + "' > quorvi.txt"));
+        ASSERT_EQ(linuxRun.status, 0) << linuxRun.errors;
         ASSERT_EQ(classic.status, 0) << classic.errors;
         EXPECT_EQ(quorvi.status, 0) << quorvi.errors;
-        const std::string expected = readFile(dir + "/classic.txt");
-        EXPECT_NE(expected.find(" 1\r\n"), std::string::npos) << header << ": not a CR LF listing";
+        std::string expected;
+        for (const std::string& line : linesOf(readFile(dir + "/linux.txt")))
+            expected += line + "\r\n";
         EXPECT_TRUE(sameText(readFile(dir + "/quorvi.txt"), expected)) << header;
+        if (header == kMingwWglext) {
+            EXPECT_TRUE(sameText(readFile(dir + "/quorvi.txt"), readFile(dir + "/classic.txt"))) << header;
+        }
     }
 }
 
@@ -229,7 +238,9 @@ TEST(WindowsQuorvi, AMistakeLeavesTheFolderAsItWas)
     const Case cases[] = {
         {"gl '" + windowsPath(kMingwGlext) + "' -o out -e GL_ARB_debug_output,GL_NO_such_block", 3,
          "quorvi: wanted name 'GL_NO_such_block' names no block of " + windowsPath(kMingwGlext) +
-             "\r\nquorvi: nothing written; 'quorvi list " + windowsPath(kMingwGlext) + "' prints the block names"},
+             "; neither the header nor the registry knows it: a newer header, and a newer gl.xml given with "
+             "--registry, may\r\nquorvi: nothing written; 'quorvi list " + windowsPath(kMingwGlext) +
+             "' prints the block names"},
         {"gl '" + kMingwGlext + "' -o 'out\\quorvi.c'", 1, "quorvi: cannot write to out\\quorvi.c: "},
     };
     for (const Case& c : cases) {
