@@ -188,7 +188,9 @@ set(fail_build "${WORK}/failing build")
 foreach(case
     "cannot read ${WORK}/header dir=2=HEADER|${WORK}/header dir"
     "cannot write ${fail_build}/out/quorvi_probe.h: it is a folder=1=HEADER|${header}|OUTPUT_DIR|out|PROBE"
-    "nothing written; 'quorvi list ${header}' prints the block names=3=HEADER|${header}|EXTENSIONS|GL_EXT_blend_minmax|GL_EXT_nothing_like_it")
+    "nothing written; 'quorvi list ${header}' prints the block names=3=HEADER|${header}|EXTENSIONS|GL_EXT_blend_minmax|GL_EXT_nothing_like_it"
+    "--profile must be core or compatibility (got 'es')=64=HEADER|${header}|PROFILE|es"
+    "cannot read ${header} as the registry's gl.xml: =2=HEADER|${header}|REGISTRY|${header}")
   split_case("${case}" message case)
   split_case("${case}" status case)
   file(REMOVE_RECURSE "${fail_build}")
@@ -217,6 +219,9 @@ foreach(case
     "EXTENSIONS given without a name=HEADER|${header}|EXTENSIONS|WARN_UNKNOWN_NAMES"
     "OUTPUT_DIR given without a folder=HEADER|${header}|OUTPUT_DIR|"
     "SKIP_DECLARED_IN given without a file=SKIP_DECLARED_IN|HEADER|${header}"
+    "PROFILE given without core or compatibility=HEADER|${header}|PROFILE"
+    "REGISTRY given without a file=HEADER|${header}|REGISTRY|PROBE"
+    "REGISTRY file '${WORK}/missing.xml' does not exist, and no rule of the build makes it=HEADER|${header}|REGISTRY|${WORK}/missing.xml"
     "VERSION must be <major>.<minor>, 1.2 or later (got '3')=HEADER|${header}|VERSION|3"
     "VERSION must be <major>.<minor>, 1.2 or later (got '1.1')=HEADER|${header}|VERSION|1.1"
     "VERSION must be <major>.<minor>, 1.2 or later (got '1.5.1')=HEADER|${header}|VERSION|1.5.1"
