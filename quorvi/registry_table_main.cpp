@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "registry.h"
+#include "whole_text.h"
 
 namespace {
 
@@ -33,17 +34,15 @@ constexpr const char* kHelpText =
 // from any compiler's limit on a literal's length.
 constexpr std::size_t kLiteralWidth = 100;
 
-bool readFile(const std::string& path, std::string& text)
+// As quorvi reads a --registry file.
+bool readFile(const std::string& path, WholeText& text)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return false;
-    char buffer[65536];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        text.append(buffer, got);
-    const bool fine = !std::ferror(file);
-    std::fclose(file);
+    std::FILE* file = std::fopen(path.c_str(), "r");
+    const bool fine = file && readWholeText(file, text);
+    const int error = errno;
+    if (file)
+        std::fclose(file);
+    errno = error;
     return fine;
 }
 
@@ -144,13 +143,13 @@ int main(int argc, char** argv)
     if (input.empty())
         return usage("no gl.xml given");
 
-    std::string xml;
+    WholeText xml;
     errno = 0;
     if (!readFile(input, xml))
         return failed("cannot read " + input + ": " + (errno ? std::strerror(errno) : "read error"));
     Registry registry;
     std::string error;
-    if (!readRegistryXml(xml, registry, error))
+    if (!readRegistryXml(xml.view(), registry, error))
         return failed(input + ": " + error);
     if (!writeOutput(output, tableSource(registryTableText(registry))))
         return failed("cannot write " + (output.empty() ? std::string("standard output") : output) + ": " +

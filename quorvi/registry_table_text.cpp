@@ -9,7 +9,8 @@
 //
 // The marks: * compatibility profile only, + core profile only, - removed
 // from the core profile. Names are identifiers, so neither a space nor a
-// mark can occur in one, and each line of the text has one reading only.
+// mark can occur in one, and each line of the text has one reading only;
+// the gl lines come before the gles2 lines, so the whole text has one too.
 
 #include <algorithm>
 #include <string>
@@ -97,6 +98,12 @@ bool readLine(std::string_view line, TableReading& reading, std::string& reason)
     block.version = fields[1] == "v";
     if (!isRegistryName(block.name)) {
         reason = "block name \"" + block.name + "\" is not an identifier";
+        return false;
+    }
+    // The gl blocks come first, as registryTableText writes them: text in
+    // any other order would read as a registry whose text is not that text.
+    if (fields[0] == "gl" && !reading.registry.gles2.empty()) {
+        reason = "gl block " + block.name + " after the gles2 blocks";
         return false;
     }
     if (block.version && !blocks.empty() && !blocks.back().version) {

@@ -41,6 +41,25 @@ std::size_t lineAt(std::string_view text, std::size_t offset)
     return 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + offset, '\n'));
 }
 
+// Text of the file quoted in a reason, its control characters written as
+// \xNN: a name or entity may hold a line break, and the reason is one line.
+std::string shown(std::string_view text)
+{
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 bool fail(XmlCursor& cursor, std::size_t at, std::string reason)
 {
     cursor.error = std::move(reason);
@@ -141,7 +160,7 @@ bool decodeValue(XmlCursor& cursor, std::size_t begin, std::size_t end, std::str
         } else if (std::optional<unsigned long> code = characterReference(entity)) {
             appendUtf8(value, *code);
         } else {
-            return fail(cursor, at, "unknown entity &" + std::string(entity) + ";");
+            return fail(cursor, at, "unknown entity &" + shown(entity) + ";");
         }
         at += semicolon + 1;
     }
@@ -385,7 +404,7 @@ bool usableName(const XmlTag& tag, const std::string* name, std::string& reason)
 {
     if (name && isRegistryName(*name))
         return true;
-    reason = tagOf(tag) + (name ? " name \"" + *name + "\" is not a plain identifier" : " without a name");
+    reason = tagOf(tag) + (name ? " name \"" + shown(*name) + "\" is not a plain identifier" : " without a name");
     return false;
 }
 
@@ -480,7 +499,7 @@ std::string noGlFeature(const Walk& walk)
 {
     std::string reason = "holds no <feature api=\"gl\">";
     if (!walk.firstFeatureApi.empty())
-        reason += " (its features are for " + walk.firstFeatureApi + "): not a gl.xml";
+        reason += " (its features are for " + shown(walk.firstFeatureApi) + "): not a gl.xml";
     return reason;
 }
 

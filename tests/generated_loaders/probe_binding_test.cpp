@@ -168,6 +168,7 @@ protected:
         const std::string folder = stageProbeLoaders();
         buildProgram(folder, check,
                      {DOUBLE_DIR "/" + check + ".c", DOUBLE_DIR "/probe_driver.c", DOUBLE_DIR "/played_context.c",
+                      DOUBLE_DIR "/played_gl_queries.c",
                       DOUBLE_DIR "/context_cases.c", DOUBLE_DIR "/probe_flags.c", DOUBLE_DIR "/probe_missing_calls.c",
                       DOUBLE_DIR "/recorded_lookups.c", DOUBLE_DIR "/shared_recordings.c", folder + "/quorvi.c",
                       folder + "/quorvi_probe.c", folder + "/saldrin.c", folder + "/saldrin_probe.c"});
@@ -189,9 +190,9 @@ protected:
         const std::string folder = stageProvidersLoader();
         buildProgram(folder, "probe_providers_check",
                      {DOUBLE_DIR "/probe_providers_check.c", DOUBLE_DIR "/probe_providers_driver.c",
-                      DOUBLE_DIR "/played_context.c", DOUBLE_DIR "/context_cases.c", DOUBLE_DIR "/probe_flags.c",
-                      DOUBLE_DIR "/probe_missing_calls.c", DOUBLE_DIR "/recorded_lookups.c", folder + "/quorvi.c",
-                      folder + "/quorvi_probe.c"});
+                      DOUBLE_DIR "/played_context.c", DOUBLE_DIR "/played_gl_queries.c", DOUBLE_DIR "/context_cases.c",
+                      DOUBLE_DIR "/probe_flags.c", DOUBLE_DIR "/probe_missing_calls.c", DOUBLE_DIR "/recorded_lookups.c",
+                      folder + "/quorvi.c", folder + "/quorvi_probe.c"});
     }
 
     void expectAllChecksPassed(const std::string& check)

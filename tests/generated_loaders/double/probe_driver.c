@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "SDL.h"
+#include "played_gl_queries.h"
 #include "shared_recordings.h"
 
 static struct DriverWglContext currentWgl;
@@ -14,23 +15,6 @@ void makeWglCurrent(struct DriverWglContext context)
     currentWgl = context;
     memset(&wglQueries, 0, sizeof wglQueries);
     recordedLookupCount = 0;
-}
-
-static const GLubyte *APIENTRY driverGetString(GLenum name)
-{
-    return (const GLubyte *)playedString(name);
-}
-
-static void APIENTRY driverGetIntegerv(GLenum name, GLint *data)
-{
-    int value;
-    if (playedInteger(name, &value))
-        *data = value;
-}
-
-static const GLubyte *APIENTRY driverGetStringi(GLenum name, GLuint index)
-{
-    return (const GLubyte *)playedListed(name, index);
 }
 
 static HDC WINAPI driverGetCurrentDC(void)
@@ -72,9 +56,9 @@ GLsync APIENTRY driverFenceSync(GLenum condition, GLbitfield flags)
 void *SDL_GL_GetProcAddress(const char *proc)
 {
     const struct NamedFunction known[] = {
-        {"glGetString", (void *)driverGetString},
-        {"glGetIntegerv", (void *)driverGetIntegerv},
-        {"glGetStringi", (void *)driverGetStringi},
+        {"glGetString", (void *)playedGetString},
+        {"glGetIntegerv", (void *)playedGetIntegerv},
+        {"glGetStringi", (void *)playedGetStringi},
         {"wglGetCurrentDC", (void *)driverGetCurrentDC},
         {"wglGetExtensionsStringARB", currentWgl.arbExtensions != NULL ? (void *)driverGetExtensionsStringARB : NULL},
         {"wglGetExtensionsStringEXT", currentWgl.extExtensions != NULL ? (void *)driverGetExtensionsStringEXT : NULL},

@@ -1,26 +1,10 @@
 #include "probe_providers_driver.h"
 
 #include "SDL.h"
+#include "played_gl_queries.h"
 
 int driverCallCount;
 const char *lastDriverCall = "(none)";
-
-static const GLubyte *APIENTRY driverGetString(GLenum name)
-{
-    return (const GLubyte *)playedString(name);
-}
-
-static void APIENTRY driverGetIntegerv(GLenum name, GLint *data)
-{
-    int value;
-    if (playedInteger(name, &value))
-        *data = value;
-}
-
-static const GLubyte *APIENTRY driverGetStringi(GLenum name, GLuint index)
-{
-    return (const GLubyte *)playedListed(name, index);
-}
 
 static void driverCalled(const char *name)
 {
@@ -60,9 +44,9 @@ static void APIENTRY driverDebugMessageCallback(GLDEBUGPROC callback, const void
 void *SDL_GL_GetProcAddress(const char *proc)
 {
     const struct NamedFunction known[] = {
-        {"glGetString", (void *)driverGetString},
-        {"glGetIntegerv", (void *)driverGetIntegerv},
-        {"glGetStringi", (void *)driverGetStringi},
+        {"glGetString", (void *)playedGetString},
+        {"glGetIntegerv", (void *)playedGetIntegerv},
+        {"glGetStringi", (void *)playedGetStringi},
         {"glReleaseShaderCompiler", (void *)driverReleaseShaderCompiler},
         {"glProgramBinary", (void *)driverProgramBinary},
         {"glProgramParameteri", (void *)driverProgramParameteri},
