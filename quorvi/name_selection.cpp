@@ -149,9 +149,9 @@ std::string emptyBlockWarning(const HeaderBlock& block, bool probe, const Regist
     }
     if (block.registryCommands == 0)
         return probe ? "" : block.name + " defines only tokens: the loader needs nothing for it";
-    return block.name + " gets no entry point: " + headerName + " declares none of the " +
+    return block.name + " gets no entry point: " + headerName + " has none of the " +
            std::to_string(block.registryCommands) +
-           " the registry lists for it where quorvi can type it, or --skip-declared-in leaves them out";
+           " functions the registry lists for it, or --skip-declared-in leaves them out";
 }
 
 }  // namespace

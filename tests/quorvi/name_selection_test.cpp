@@ -171,8 +171,8 @@ TEST(NameSelection, AnEmptyExtensionIsExplainedByTheRegistry)
         // Its flag is what the probe is for.
         {"GL_EXT_texture_filter_anisotropic", true, ""},
         {"GL_ARB_fragment_program", false,
-         "GL_ARB_fragment_program gets no entry point: h.h declares none of the 19 the registry lists for it "
-         "where quorvi can type it, or --skip-declared-in leaves them out"},
+         "GL_ARB_fragment_program gets no entry point: h.h has none of the 19 functions the registry lists for "
+         "it, or --skip-declared-in leaves them out"},
         {"GL_NV_new", true,
          "GL_NV_new holds no entry point in h.h, and the registry does not know it: a newer gl.xml, given with "
          "--registry, may list its functions"},
