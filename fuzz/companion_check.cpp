@@ -109,11 +109,20 @@ bool readLoader(std::string_view header, std::string_view source, std::vector<st
     return true;
 }
 
+// A lack function's assignment, with the blocks whose flags guard it: an
+// entry point that other blocks offer too goes to its missing stub only
+// while none of them is offered.
+struct LackAssignment {
+    std::string_view block;
+    std::string_view name;
+    std::vector<std::string_view> guards;
+};
+
 struct Companion {
     std::vector<std::string_view> headerFlags;
     std::vector<std::string_view> blocks;
     std::vector<Entry> missingStubs;
-    std::vector<Entry> lackAssignments;
+    std::vector<LackAssignment> lackAssignments;
 };
 
 void readCompanionHeader(std::string_view header, const CompanionNames& names, Companion& companion)
@@ -145,19 +154,41 @@ bool readMissingStubBody(Lines& lines, std::string_view block, const CompanionNa
     return line == "}";
 }
 
+// "if (!FLAG && !FLAG)": the blocks of the flags; false for another line.
+bool readGuard(std::string_view line, const CompanionNames& names, std::vector<std::string_view>& guards)
+{
+    std::string_view condition;
+    if (!strip(line, "\tif (", ")", condition))
+        return false;
+    const std::string flag = "!" + std::string(names.upperPrefix);
+    while (true) {
+        const std::size_t end = std::min(condition.find(" && "), condition.size());
+        std::string_view block;
+        if (!strip(condition.substr(0, end), flag, "", block) || block.empty())
+            return false;
+        guards.push_back(block);
+        if (end == condition.size())
+            return true;
+        condition.remove_prefix(end + 4);
+    }
+}
+
 bool readLackFunction(Lines& lines, std::string_view block, const CompanionNames& names, Companion& companion)
 {
     if (lines.take() != "{")
         return false;
     const std::string separator = " = " + std::string(names.lowerPrefix) + "missing_";
     for (std::string_view line = lines.take(); line != "}"; line = lines.take()) {
+        LackAssignment lack{block, {}, {}};
         std::string_view assignment;
-        if (!strip(line, "\t", ";", assignment))
+        const bool guarded = readGuard(line, names, lack.guards);
+        if (!strip(guarded ? lines.take() : line, guarded ? "\t\t" : "\t", ";", assignment))
             return false;
         const std::size_t at = assignment.find(separator);
         if (at == std::string_view::npos || assignment.substr(at + separator.size()) != assignment.substr(0, at))
             return false;
-        companion.lackAssignments.push_back({block, assignment.substr(0, at), {}});
+        lack.name = assignment.substr(0, at);
+        companion.lackAssignments.push_back(std::move(lack));
     }
     return true;
 }
@@ -204,17 +235,43 @@ std::vector<std::string_view> firstPlaces(const std::vector<std::string_view>& n
 }
 
 // The loader's stubs regrouped as the companion holds them: per block, every
-// stub under the block's comments, the blocks in the order given.
+// stub under the block's comments, each name once, the blocks in the order
+// given.
 std::vector<Entry> byBlock(const std::vector<Entry>& stubs, const std::vector<std::string_view>& blocks)
 {
     std::vector<Entry> grouped;
     for (std::string_view block : blocks) {
+        const std::size_t first = grouped.size();
         for (const Entry& stub : stubs) {
-            if (stub.block == block)
+            const auto same = [&](const Entry& e) { return e.name == stub.name; };
+            if (stub.block == block && std::none_of(grouped.begin() + static_cast<std::ptrdiff_t>(first),
+                                                    grouped.end(), same))
                 grouped.push_back(stub);
         }
     }
     return grouped;
+}
+
+// Of the entries by block, the first of each name: where its missing stub is.
+std::vector<Entry> firstOfEachName(const std::vector<Entry>& grouped)
+{
+    std::vector<Entry> first;
+    for (const Entry& entry : grouped) {
+        if (std::none_of(first.begin(), first.end(), [&](const Entry& e) { return e.name == entry.name; }))
+            first.push_back(entry);
+    }
+    return first;
+}
+
+// The other blocks that have the entry's name, in the order of grouped.
+std::vector<std::string_view> otherProviders(const Entry& entry, const std::vector<Entry>& grouped)
+{
+    std::vector<std::string_view> others;
+    for (const Entry& e : grouped) {
+        if (e.name == entry.name && e.block != entry.block)
+            others.push_back(e.block);
+    }
+    return others;
 }
 
 bool sameEntries(const std::vector<Entry>& a, const std::vector<Entry>& b)
@@ -223,6 +280,20 @@ bool sameEntries(const std::vector<Entry>& a, const std::vector<Entry>& b)
         return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         if (a[i].block != b[i].block || a[i].name != b[i].name)
+            return false;
+    }
+    return true;
+}
+
+// Each block's lack function assigns each of its entry points, guarded by
+// the flags of the entry point's other providers.
+bool sameLackAssignments(const std::vector<LackAssignment>& lacks, const std::vector<Entry>& grouped)
+{
+    if (lacks.size() != grouped.size())
+        return false;
+    for (std::size_t i = 0; i < lacks.size(); ++i) {
+        if (lacks[i].block != grouped[i].block || lacks[i].name != grouped[i].name ||
+            lacks[i].guards != otherProviders(grouped[i], grouped))
             return false;
     }
     return true;
@@ -269,9 +340,11 @@ CompanionComparison compareCompanion(std::string_view loaderHeader, std::string_
         result.disagreement = "the companion's flags are the loader's blocks";
         return result;
     }
-    const std::vector<Entry> expected = byBlock(loaderStubs, blocks);
-    if (!sameEntries(companion.missingStubs, expected) || !sameEntries(companion.lackAssignments, expected)) {
-        result.disagreement = "each block's missing stubs are the loader's stubs of the block";
+    const std::vector<Entry> grouped = byBlock(loaderStubs, blocks);
+    const std::vector<Entry> expected = firstOfEachName(grouped);
+    if (!sameEntries(companion.missingStubs, expected) || !sameLackAssignments(companion.lackAssignments, grouped)) {
+        result.disagreement = "each block's missing stubs are the loader's stubs of the block, each name under "
+                              "its first block, and each lack assignment guarded by the name's other blocks";
         return result;
     }
     for (std::size_t i = 0; i < expected.size(); ++i) {

@@ -5,8 +5,10 @@
 //   - the companion's flags, in its header and in its source, are the
 //     loader's block comments, each name once, in the order of its first
 //     comment;
-//   - each block's missing stubs, and the assignments of its lack function,
-//     are the loader's stubs under that block's comments, in order;
+//   - the assignments of each block's lack function are the loader's stubs
+//     under that block's comments, in order, each name once, and a name that
+//     other blocks have too is guarded by their flags, in their order;
+//   - the missing stubs are those stubs, each name under its first block;
 //   - each missing stub's first line is its loader stub's with only the stub
 //     name changed: the same return text and the same parameter list.
 //

@@ -175,6 +175,15 @@ TEST(RegistryXml, MalformedTextIsRefusedWithItsLine)
         {"", "holds no <feature api=\"gl\">"},
         {"<registry><feature api=\"glx\" name=\"GLX_VERSION_1_0\"/></registry>",
          "holds no <feature api=\"gl\"> (its features are for glx): not a gl.xml"},
+        // Line breaks and other control characters of what a reason quotes
+        // are written out, so that the reason stays one line (found by fuzz_registry).
+        {"<registry>\n<feature api=\"gl\" name=\"GL_VERSION_1_2\n\">",
+         "line 2: <feature> name \"GL_VERSION_1_2\\x0A\" is not a plain identifier"},
+        {"<registry><feature api=\"gl\" name=\"GL&#13;&#10;\t\x7F\">",
+         "line 1: <feature> name \"GL\\x0D\\x0A\\x09\\x7F\" is not a plain identifier"},
+        {"<registry><feature name=\"&a\nb;\">", "line 1: unknown entity &a\\x0Ab;"},
+        {"<registry><feature api=\"gl\rx\" name=\"GL_VERSION_1_0\"/></registry>",
+         "holds no <feature api=\"gl\"> (its features are for gl\\x0Dx): not a gl.xml"},
     };
     for (const BadXml& c : cases) {
         Registry registry;
@@ -277,6 +286,8 @@ TEST(RegistryTable, MalformedTableIsRefusedWithItsLine)
         {first + "gl x GL_A *\n", "line 2: \"*\" is not a command name after an optional mark (* + -)"},
         {first + "gl x GL_A *+glB\n", "line 2: \"*+glB\" is not a command name after an optional mark (* + -)"},
         {"gl x GL_A\ngl v GL_VERSION_1_0\n", "line 2: version GL_VERSION_1_0 after the extensions of gl"},
+        // Found by fuzz_registry: it read, but its text is written back in another order.
+        {"gles2 x GL_A\ngl v GL_VERSION_1_0\n", "line 2: gl block GL_VERSION_1_0 after the gles2 blocks"},
         {first + "gl x GL_A glB *glB -glB glB\n", "line 2: glB twice with the same mark"},
     };
     for (const BadTable& c : cases) {
