@@ -49,7 +49,7 @@ std::string firstDifference(const std::vector<RegistryBlock>& read, const std::v
     for (std::size_t i = 0; i < read.size(); ++i) {
         const RegistryBlock& a = read[i];
         const RegistryBlock& b = back[i];
-        bool same = a.name == b.name && a.version == b.version && a.commands.size() == b.commands.size();
+        bool same = a.name == b.name && a.version == b.version && a.compatibilityOnly == b.compatibilityOnly && a.commands.size() == b.commands.size();
         for (std::size_t j = 0; same && j < a.commands.size(); ++j)
             same = a.commands[j].name == b.commands[j].name && a.commands[j].profile == b.commands[j].profile;
         if (!same)

@@ -92,6 +92,7 @@ BlockOffer offerOf(const ClassicBlock& block, const RegistryUse& use, const Core
     offer.own = offer.entries.size();
     if (!known)
         return offer;
+    offer.compatibilityOnly = known->compatibilityOnly;
     for (const RegistryCommand& command : known->commands)
         offer.registryCommands += inProfile(command, core != nullptr);
     offer.status = offer.registryCommands > 0 || !known->commands.empty() ? RegistryStatus::Commands
@@ -145,6 +146,7 @@ void countOffers(ConvertedHeader& header, const HeaderOffers& offers)
         block.entryPoints = at->second->entries.size();
         block.registryCommands =
             at->second->status == RegistryStatus::Unknown ? -1 : static_cast<long>(at->second->registryCommands);
+        block.compatibilityOnly = at->second->compatibilityOnly;
     }
 }
 

@@ -33,6 +33,7 @@ struct BlockOffer {
     std::size_t own = 0;
     RegistryStatus status = RegistryStatus::Unknown;
     std::size_t registryCommands = 0;  // the registry's commands of it in the profile
+    bool compatibilityOnly = false;    // an extension of the compatibility profile only
 };
 
 struct HeaderOffers {

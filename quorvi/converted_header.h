@@ -15,6 +15,7 @@ struct HeaderBlock {
     // The commands the registry lists for it; -1 when the registry does not
     // know it or was not asked.
     long registryCommands = -1;
+    bool compatibilityOnly = false;  // an extension the registry gives no core profile
 };
 
 // A header in the classic layout, with the blocks it has, as quorvi-classic

@@ -202,6 +202,9 @@ Selection selectBlocks(const Wanted& wanted, const ConvertedHeader& header, cons
             unknown.push_back(name);
             continue;
         }
+        if (wanted.coreProfile && block->compatibilityOnly)
+            selection.warnings.push_back(name + " is an extension of the compatibility profile only: the registry "
+                                                "gives it no core profile, and a core context may not offer it");
         if (block->entryPoints == 0 && blockVersion(name, variant.versionBlockPrefix) < 0) {
             if (std::string warning = emptyBlockWarning(*block, wanted.probe, registry, headerName); !warning.empty())
                 selection.warnings.push_back(warning);

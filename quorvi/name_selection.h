@@ -14,6 +14,7 @@ struct Wanted {
     std::optional<std::string> version;    // "M.N": --gl-version or --gles-version
     bool warnUnknown = false;
     bool probe = false;                    // a block's flag is wanted even where it loads nothing
+    bool coreProfile = false;              // --profile core
 };
 
 // The blocks for the generators and what the user must hear about them.

@@ -62,6 +62,7 @@ bool readWanted(const Request& request, Wanted& wanted)
     wanted.version = request.version;
     wanted.warnUnknown = request.warnUnknown;
     wanted.probe = request.probe;
+    wanted.coreProfile = request.coreProfile;
     if (!request.extensionsFile)
         return true;
     WholeText text;

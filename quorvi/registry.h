@@ -27,6 +27,9 @@ struct RegistryBlock {
     // In the registry's order, each name once per profile mark; an extension
     // with none defines only tokens.
     std::vector<RegistryCommand> commands;
+    // A GL extension that the registry supports for the compatibility
+    // profile only (its "supported" lists gl, not glcore).
+    bool compatibilityOnly = false;
 };
 
 // The APIs quorvi reads the registry for: "gl" (and "glcore") for quorvi gl,

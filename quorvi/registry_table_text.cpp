@@ -1,10 +1,12 @@
 // The registry table's text. One line per block, its fields parted by single
-// spaces: the API (gl or gles2), v for a version or x for an extension, the
-// block's name, then its commands in the registry's order, each after a mark
-// of its profile unless it is in both:
+// spaces: the API (gl or gles2), v for a version, x for an extension or c
+// for a GL extension of the compatibility profile only, the block's name,
+// then its commands in the registry's order, each after a mark of its
+// profile unless it is in both:
 //
 //   gl v GL_VERSION_3_2 glDrawElementsBaseVertex ... -glBegin -glEnd ...
 //   gl x GL_ARB_robustness glGetGraphicsResetStatusARB ... *glGetnMapdvARB ...
+//   gl c GL_ARB_vertex_program glVertexAttrib1dARB ...
 //   gles2 x GL_OES_depth24
 //
 // The marks: * compatibility profile only, + core profile only, - removed
@@ -32,7 +34,7 @@ void appendBlocks(std::string& text, std::string_view api, const std::vector<Reg
 {
     for (const RegistryBlock& block : blocks) {
         text += api;
-        text += block.version ? " v " : " x ";
+        text += block.version ? " v " : block.compatibilityOnly ? " c " : " x ";
         text += block.name;
         for (const RegistryCommand& command : block.commands) {
             text += ' ';
@@ -88,14 +90,17 @@ bool readLine(std::string_view line, TableReading& reading, std::string& reason)
         reason = "an empty field (a space too many, or an empty line)";
         return false;
     }
-    if (fields.size() < 3 || (fields[0] != "gl" && fields[0] != "gles2") || (fields[1] != "v" && fields[1] != "x")) {
-        reason = "not \"gl\" or \"gles2\", then \"v\" or \"x\" and a block's name";
+    const bool kindKnown = fields.size() >= 2 && (fields[1] == "v" || fields[1] == "x" ||
+                                                  (fields[1] == "c" && fields[0] == "gl"));
+    if (fields.size() < 3 || (fields[0] != "gl" && fields[0] != "gles2") || !kindKnown) {
+        reason = "not \"gl\" or \"gles2\", then \"v\", \"x\" or (gl) \"c\" and a block's name";
         return false;
     }
     std::vector<RegistryBlock>& blocks = fields[0] == "gl" ? reading.registry.gl : reading.registry.gles2;
     RegistryBlock block;
     block.name = std::string(fields[2]);
     block.version = fields[1] == "v";
+    block.compatibilityOnly = fields[1] == "c";
     if (!isRegistryName(block.name)) {
         reason = "block name \"" + block.name + "\" is not an identifier";
         return false;

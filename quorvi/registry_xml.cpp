@@ -435,8 +435,10 @@ bool startElement(Walk& walk, const XmlTag& tag, std::string& reason)
         walk.gl.open = walk.gles2.open = nullptr;
         if ((gl || gles2) && !usableName(tag, name, reason))
             return false;
-        if (gl)
+        if (gl) {
             openBlock(walk.gl, *name, false);
+            walk.gl.open->compatibilityOnly = !listsApi(list, "glcore");
+        }
         if (gles2)
             openBlock(walk.gles2, *name, false);
     } else if ((tag.name == "require" || tag.name == "remove") && inBlock(walk, 1)) {

@@ -189,6 +189,16 @@ TEST(NameSelection, AnEmptyExtensionIsExplainedByTheRegistry)
               "; neither the header nor the registry knows it: a newer header, and a newer gl.xml given with "
               "--registry, may");
     registry.gl.push_back({"GL_ARB_fragment_program_shadow", false, {}});
+
+    // The core profile tells of an extension it does not have.
+    ConvertedHeader compatibility;
+    compatibility.blocks = {{"GL_ARB_vertex_program", 43, 62, true}};
+    Wanted core{{"GL_ARB_vertex_program"}, std::nullopt, false, false, true};
+    EXPECT_EQ(selectBlocks(core, compatibility, kGlVariant, "h.h", &registry).warnings,
+              Names{"GL_ARB_vertex_program is an extension of the compatibility profile only: the registry gives "
+                    "it no core profile, and a core context may not offer it"});
+    core.coreProfile = false;
+    EXPECT_EQ(selectBlocks(core, compatibility, kGlVariant, "h.h", &registry).warnings, Names{});
     EXPECT_EQ(unknownNameHint("GL_ARB_fragment_program_shadow", header, kGlVariant, &registry),
               "; the registry knows it: a newer header has its functions");
 }

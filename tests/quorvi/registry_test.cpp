@@ -19,7 +19,8 @@ static bool operator==(const RegistryCommand& a, const RegistryCommand& b)
 
 static bool operator==(const RegistryBlock& a, const RegistryBlock& b)
 {
-    return a.name == b.name && a.version == b.version && a.commands == b.commands;
+    return a.name == b.name && a.version == b.version && a.commands == b.commands &&
+           a.compatibilityOnly == b.compatibilityOnly;
 }
 
 namespace {
@@ -99,8 +100,8 @@ TEST(RegistryXml, EachRequireGoesToItsApiAndProfile)
               "gl v GL_VERSION_4_6 glMultiDrawArraysIndirectCount\n"
               "gl x GL_KHR_debug glDebugMessageCallback *glDebugCompatibility glShared\n"
               "gl x GL_ARB_core_only glA\n"
-              "gl x GL_EXT_tokens\n"
-              "gl x GL_EXT_compat glC *glC\n"
+              "gl c GL_EXT_tokens\n"
+              "gl c GL_EXT_compat glC *glC\n"
               "gles2 v GL_ES_VERSION_2_0 glClear\n"
               "gles2 x GL_KHR_debug glDebugMessageCallbackKHR glShared\n"
               "gles2 x GL_OES_es_only glE\n"
@@ -241,12 +242,14 @@ TEST(RegistryTable, TextOfEachKindOfBlockReadsBackAsItWas)
                      {"glGetPointerv", CommandProfile::CoreOnly},
                      {"glBegin", CommandProfile::RemovedFromCore},
                      {"glFenceSync", CommandProfile::RemovedFromCore}}},
-                   {"GL_EXT_tokens", false, {}}};
+                   {"GL_EXT_tokens", false, {}},
+                   {"GL_ARB_vertex_program", false, {{"glBindProgramARB"}}, true}};
     registry.gles2 = {{"GL_ES_VERSION_2_0", true, {}}, {"GL_KHR_debug", false, {{"glDebugMessageCallbackKHR"}}}};
     const std::string text = registryTableText(registry);
     EXPECT_EQ(text,
               "gl v GL_VERSION_3_2 glFenceSync *glVertexP2ui +glGetPointerv -glBegin -glFenceSync\n"
               "gl x GL_EXT_tokens\n"
+              "gl c GL_ARB_vertex_program glBindProgramARB\n"
               "gles2 v GL_ES_VERSION_2_0\n"
               "gles2 x GL_KHR_debug glDebugMessageCallbackKHR\n");
     Registry read;
@@ -278,9 +281,10 @@ TEST(RegistryTable, MalformedTableIsRefusedWithItsLine)
         {first + "\n", "line 2: an empty field (a space too many, or an empty line)"},
         {first + "gl x GL_A  glB\n", "line 2: an empty field (a space too many, or an empty line)"},
         {first + "gl x GL_A glB \n", "line 2: an empty field (a space too many, or an empty line)"},
-        {"gles x GL_A\n", "line 1: not \"gl\" or \"gles2\", then \"v\" or \"x\" and a block's name"},
-        {"gl e GL_A\n", "line 1: not \"gl\" or \"gles2\", then \"v\" or \"x\" and a block's name"},
-        {"gl v\n", "line 1: not \"gl\" or \"gles2\", then \"v\" or \"x\" and a block's name"},
+        {"gles x GL_A\n", "line 1: not \"gl\" or \"gles2\", then \"v\", \"x\" or (gl) \"c\" and a block's name"},
+        {"gl e GL_A\n", "line 1: not \"gl\" or \"gles2\", then \"v\", \"x\" or (gl) \"c\" and a block's name"},
+        {"gles2 c GL_A\n", "line 1: not \"gl\" or \"gles2\", then \"v\", \"x\" or (gl) \"c\" and a block's name"},
+        {"gl v\n", "line 1: not \"gl\" or \"gles2\", then \"v\", \"x\" or (gl) \"c\" and a block's name"},
         {"gl x GL-A\n", "line 1: block name \"GL-A\" is not an identifier"},
         {first + "gl x GL_A ?glB\n", "line 2: \"?glB\" is not a command name after an optional mark (* + -)"},
         {first + "gl x GL_A *\n", "line 2: \"*\" is not a command name after an optional mark (* + -)"},
@@ -352,6 +356,10 @@ TEST(Registry, BuiltInRegistryKnowsWhatGlXmlSays)
         ASSERT_NE(anisotropic, nullptr);
         EXPECT_TRUE(anisotropic->commands.empty());
     }
+    // GL_ARB_vertex_program's "supported" is gl alone: no core profile.
+    ASSERT_NE(registry.find(RegistryApi::Gl, "GL_ARB_vertex_program"), nullptr);
+    EXPECT_TRUE(registry.find(RegistryApi::Gl, "GL_ARB_vertex_program")->compatibilityOnly);
+    EXPECT_FALSE(registry.find(RegistryApi::Gl, "GL_KHR_debug")->compatibilityOnly);
     EXPECT_EQ(registry.gl.front().name, "GL_VERSION_1_0");
     EXPECT_EQ(registry.gles2.front().name, "GL_ES_VERSION_2_0");
     EXPECT_EQ(registry.find(RegistryApi::Gl, "GL_ES_VERSION_2_0"), nullptr);
