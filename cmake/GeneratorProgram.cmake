@@ -14,8 +14,11 @@
 # declared in the generated <name>_scanner.h.
 set(QUORVI_RULE_FILE "${CMAKE_CURRENT_LIST_DIR}/../core/header_scanner.l.in")
 
-function(add_generator_program name)
-  cmake_parse_arguments(ARG "" "PROFILE;BLOCK_NAME_PREFIX;PROTOTYPE_SECTION_LINE;PROTOTYPE_LEAD_WORD;PROFILE_OBJECT;PROFILE_HEADER;ENTRY" "" ${ARGN})
+# add_generator_scanner(<name> ...) takes the same arguments but ENTRY and
+# defines only <name>_scanner: the scanners of quorvi's own form of the
+# loaders, which quorvi alone runs.
+function(add_generator_scanner name)
+  cmake_parse_arguments(ARG "" "PROFILE;BLOCK_NAME_PREFIX;PROTOTYPE_SECTION_LINE;PROTOTYPE_LEAD_WORD;PROFILE_OBJECT;PROFILE_HEADER" "" ${ARGN})
   set(BLOCK_NAME_PREFIX "${ARG_BLOCK_NAME_PREFIX}")
   set(PROTOTYPE_SECTION_LINE "${ARG_PROTOTYPE_SECTION_LINE}")
   set(PROTOTYPE_LEAD_WORD "${ARG_PROTOTYPE_LEAD_WORD}")
@@ -41,7 +44,11 @@ void resetScanner();
   add_library(${name}_scanner STATIC ${FLEX_${name}_rules_OUTPUTS} ${ARG_PROFILE})
   target_include_directories(${name}_scanner PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_BINARY_DIR}")
   target_link_libraries(${name}_scanner PUBLIC quorvi_core)
+endfunction()
 
+function(add_generator_program name)
+  cmake_parse_arguments(ARG "" "ENTRY" "" ${ARGN})
+  add_generator_scanner(${name} ${ARG_UNPARSED_ARGUMENTS})
   add_executable(${name} ${ARG_ENTRY})
   target_link_libraries(${name} PRIVATE ${name}_scanner)
   # The C++ runtime linked in: loading and binding the shared libstdc++ took

@@ -2,14 +2,16 @@
 #                      [EXTENSIONS <name>...] [VERSION <major>.<minor>]
 #                      [SKIP_DECLARED_IN <file>...] [OUTPUT_DIR <dir>]
 #                      [PROFILE core|compatibility] [REGISTRY <gl.xml>]
-#                      [WARN_UNKNOWN_NAMES] [PROBE])
+#                      [WARN_UNKNOWN_NAMES] [PROBE] [CLASSIC_NAMES])
 # quorvi_add_wgl_loader(TARGET <target> HEADER <wglext.h>
 #                       [EXTENSIONS <name>...] [SKIP_DECLARED_IN <file>...]
-#                       [OUTPUT_DIR <dir>] [WARN_UNKNOWN_NAMES] [PROBE])
+#                       [OUTPUT_DIR <dir>] [WARN_UNKNOWN_NAMES] [PROBE]
+#                       [CLASSIC_NAMES])
 # quorvi_add_gles_loader(TARGET <target> HEADER <GL ES core header>
 #                        [EXTENSION_HEADER <gl2ext.h>] [VERSION <major>.<minor>]
 #                        [EXTENSIONS <name>...] [OUTPUT_DIR <dir>]
-#                        [REGISTRY <gl.xml>] [WARN_UNKNOWN_NAMES] [PROBE])
+#                        [REGISTRY <gl.xml>] [WARN_UNKNOWN_NAMES] [PROBE]
+#                        [CLASSIC_NAMES])
 #
 # Generates a loader at build time with quorvi::quorvi, "quorvi gl" (quorvi.h,
 # quorvi.c) or "quorvi wgl" (saldrin.h, saldrin.c), from a header of either
@@ -30,6 +32,10 @@
 #                              <HEADER's folder>/../GLES2/gl2ext.h, which must exist
 #   WARN_UNKNOWN_NAMES         --warn-unknown, also set by the variable
 #                              QUORVI_WARN_UNKNOWN_NAMES
+#   CLASSIC_NAMES              --classic-names: the generators' form of the
+#                              loader, each pointer named as its entry point,
+#                              in place of quorvi's own (quorvi_glGenBuffers,
+#                              and a macro glGenBuffers for it)
 #   PROBE                      --probe: the probe companion too (quorvi_probe.h,
 #                              quorvi_probe.c, saldrin_probe.h, saldrin_probe.c or
 #                              quorvi_es_probe.h, quorvi_es_probe.c), compiled
@@ -76,7 +82,7 @@ endfunction()
 
 function(_quorvi_add_loader kind stem)
   set(caller "quorvi_add_${kind}_loader")
-  cmake_parse_arguments(PARSE_ARGV 2 ARG "WARN_UNKNOWN_NAMES;PROBE"
+  cmake_parse_arguments(PARSE_ARGV 2 ARG "WARN_UNKNOWN_NAMES;PROBE;CLASSIC_NAMES"
                         "TARGET;HEADER;EXTENSION_HEADER;OUTPUT_DIR;VERSION;PROFILE;REGISTRY"
                         "EXTENSIONS;SKIP_DECLARED_IN")
   if(ARG_UNPARSED_ARGUMENTS)
@@ -157,6 +163,9 @@ function(_quorvi_add_loader kind stem)
   if(ARG_WARN_UNKNOWN_NAMES OR QUORVI_WARN_UNKNOWN_NAMES)
     list(APPEND options --warn-unknown)
   endif()
+  if(ARG_CLASSIC_NAMES)
+    list(APPEND options --classic-names)
+  endif()
 
   set(work_dir "${CMAKE_CURRENT_BINARY_DIR}/quorvi/${ARG_TARGET}.${kind}")
   if(DEFINED ARG_OUTPUT_DIR)
@@ -205,6 +214,7 @@ function(_quorvi_add_loader kind stem)
   _quorvi_keep_symbols_in_module(${language} ${sources})
   target_sources(${ARG_TARGET} PRIVATE "${stamp}" ${outputs})
   target_include_directories(${ARG_TARGET} PUBLIC "$<BUILD_INTERFACE:${output_dir}>")
+  _quorvi_header_include_folder("${header}" ${ARG_TARGET})
   # saldrin.h reads wglext.h, which SDL has no copy of; SDL's glext.h may then
   # be what the target's own sources take their GL extension types from.
   if(kind STREQUAL "gl")
@@ -335,6 +345,29 @@ function(_quorvi_keep_symbols_in_module language)
   endif()
 endfunction()
 
+# The loader's header includes the extension header by its place in an
+# include folder (<GL/glext.h>, <GL/wglext.h>, <GLES2/gl2ext.h> and the GL ES
+# core headers): a HEADER kept in a project's own folder of that layout puts
+# that folder first on the target's include path, so that the loader sees the
+# header it was made from, not the system's. A system header needs nothing.
+function(_quorvi_header_include_folder header target)
+  cmake_path(GET header PARENT_PATH kind_folder)
+  cmake_path(GET kind_folder FILENAME kind)
+  if(NOT kind MATCHES "^(GL|GLES2|GLES3)$")
+    return()
+  endif()
+  cmake_path(GET kind_folder PARENT_PATH folder)
+  foreach(system IN LISTS CMAKE_C_IMPLICIT_INCLUDE_DIRECTORIES CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES)
+    if(folder STREQUAL system)
+      return()
+    endif()
+  endforeach()
+  if(folder MATCHES "^/usr(/local)?/include$")
+    return()
+  endif()
+  target_include_directories(${target} BEFORE PUBLIC "$<BUILD_INTERFACE:${folder}>")
+endfunction()
+
 # quorvi.h includes <GL/glext.h>. SDL_opengl.h, when a source includes it
 # first, reads SDL's own copy of glext.h under the same include guard, and the
 # loader's header then misses whatever is newer than that copy. Every source
@@ -385,7 +418,7 @@ function(_quorvi_refuse_empty_keywords caller arguments)
   set(keyword "")
   set(has_value FALSE)
   foreach(argument IN LISTS arguments ITEMS TARGET)  # TARGET ends the last keyword
-    if(DEFINED values_of_${argument} OR argument MATCHES "^(TARGET|HEADER|WARN_UNKNOWN_NAMES|PROBE)$")
+    if(DEFINED values_of_${argument} OR argument MATCHES "^(TARGET|HEADER|WARN_UNKNOWN_NAMES|PROBE|CLASSIC_NAMES)$")
       if(keyword AND NOT has_value)
         message(FATAL_ERROR "${caller}: ${keyword} given without ${values_of_${keyword}}")
       endif()

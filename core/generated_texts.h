@@ -62,6 +62,46 @@
     "#include \"SDL.h\"\n#define _GetProcAddress SDL_GL_GetProcAddress\n\n"          \
     "#ifdef __cplusplus\nextern \"C\" {\n#endif\n\n"
 
+// quorvi's own form of the loader (VariantProfile::pointerPrefix).
+
+// Opens its header: the guard, a clear stop where the extension header would
+// declare the entry points as functions (their names are the loader's macros
+// once it is included), the includes, C linkage.
+#define QUORVI_PREFIXED_HEADER_FRAME_OPEN(guard, headerFileName, prototypesMacro, extensionHeader)        \
+    "\n#ifndef " guard "\n#define " guard "\n\n"                                                          \
+    "#ifdef " prototypesMacro "\n"                                                                       \
+    "#error \"" headerFileName ": " prototypesMacro " is defined: the extension header would declare "    \
+    "the entry points as functions, whose names " headerFileName " gives its pointers; leave it "         \
+    "undefined where " headerFileName " is included\"\n"                                                  \
+    "#endif\n\n"                                                                                          \
+    "#ifdef WIN32\n#\tdefine WIN32_LEAN_AND_MEAN\n#\tinclude <windows.h>\n#endif\n\n"                      \
+    "#include <GL/gl.h>\n#include <" extensionHeader ">\n\n"                                              \
+    "#ifdef __cplusplus\nextern \"C\" {\n#endif\n\n"
+
+// The lookup of an entry point by name, as a function pointer of no
+// particular type, which ISO C converts to any other function pointer type.
+// SDL 3 gives a function pointer; SDL 2 gives a void *, whose conversion to a
+// function pointer ISO C leaves out, so its bytes are copied.
+#define QUORVI_PREFIXED_LOOKUP(lower)                                                                  \
+    "typedef void (*" lower "proc)(void);\n\n"                                                         \
+    "static " lower "proc " lower "lookup(const char *name)\n{\n"                                       \
+    "#if SDL_MAJOR_VERSION >= 3\n"                                                                     \
+    "\treturn (" lower "proc)SDL_GL_GetProcAddress(name);\n"                                           \
+    "#else\n"                                                                                           \
+    "\tvoid *address = SDL_GL_GetProcAddress(name);\n"                                                 \
+    "\t" lower "proc proc;\n"                                                                          \
+    "\tmemcpy(&proc, &address, sizeof proc);\n"                                                        \
+    "\treturn proc;\n"                                                                                 \
+    "#endif\n"                                                                                          \
+    "}\n\n"
+
+// Opens its source: its header, assert, memcpy, SDL and the lookup.
+#define QUORVI_PREFIXED_SOURCE_FRAME_OPEN(lower, headerFileName)                                       \
+    "\n#include \"" headerFileName "\"\n\n#include <assert.h>\n#include <string.h>\n\n"                 \
+    "#include \"SDL.h\"\n\n"                                                                            \
+    "#ifdef __cplusplus\nextern \"C\" {\n#endif\n\n"                                                    \
+    QUORVI_PREFIXED_LOOKUP(lower)
+
 inline constexpr std::string_view kSeparatorText = "\n/* Some parts are */\n\n";
 inline constexpr std::string_view kSourceBodySeparator = "\n\n";
 inline constexpr std::string_view kHeaderFrameClose = "\n\n#ifdef __cplusplus\n}\n#endif\n\n#endif\n";

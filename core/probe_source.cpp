@@ -160,6 +160,46 @@ void appendCopyFunction(std::string& text, const std::vector<ProbeBlock>& blocks
     text += "}\n";
 }
 
+// quorvi's own form: the pointers are copied through a table of where each
+// is in the loader and in the set, as thousands of assignments in one
+// function took a compiler longer than the whole loader. Function pointers
+// are copied as bytes, all of one size; a null slot ends the table, which
+// is never empty.
+void appendSlotTable(std::string& text, const std::vector<ProbeBlock>& blocks, const Offers& offers,
+                     const ProbeTexts& texts)
+{
+    const std::string lower(texts.lowerPrefix);
+    std::string slots = "\n/* Each pointer of the set: where it is, and where the set keeps it. */\n"
+                        "static void *const " + lower + "slots[] = {\n";
+    std::string offsets = "static const size_t " + lower + "offsets[] = {\n";
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        for (const FunctionRecord* entry : firstOfferedBy(b, offers)) {
+            slots += "\t&" + entry->name + ",\n";
+            offsets += "\toffsetof(" + lower + "pointers, " + entry->name + "),\n";
+        }
+    }
+    text += slots + "\tNULL\n};\n" + offsets + "\t0\n};\n";
+}
+
+void appendSlotCopyFunction(std::string& text, const std::vector<ProbeBlock>& blocks, const ProbeTexts& texts,
+                            bool save)
+{
+    const std::string lower(texts.lowerPrefix);
+    text += save ? "\nvoid " + lower + "save_pointers(" + lower + "pointers *out)\n{\n\tsize_t i;\n\tout->probed = " +
+                       lower + "probed;\n"
+                 : "\nvoid " + lower + "restore_pointers(const " + lower + "pointers *in)\n{\n\tsize_t i;\n";
+    for (const ProbeBlock& block : blocks) {
+        const std::string flag = flagName(block, texts);
+        text += save ? "\tout->" + flag + " = " + flag + ";\n" : "\t" + flag + " = in->" + flag + ";\n";
+    }
+    text += "\tfor (i = 0; " + lower + "slots[i] != NULL; ++i)\n";
+    text += save ? "\t\tmemcpy((char *)out + " + lower + "offsets[i], " + lower + "slots[i], sizeof(" + lower +
+                       "proc));\n"
+                 : "\t\tmemcpy(" + lower + "slots[i], (const char *)in + " + lower + "offsets[i], sizeof(" + lower +
+                       "proc));\n";
+    text += "}\n";
+}
+
 // A number of one to four digits, or -1.
 int smallNumber(std::string_view text)
 {
@@ -172,6 +212,18 @@ int smallNumber(std::string_view text)
         number = number * 10 + (c - '0');
     }
     return number;
+}
+
+// A member of the pointer set. quorvi's own form of the loader spells the
+// pointer's type out, as the extension header's typedef may be left out.
+void appendPointerMember(std::string& text, const FunctionRecord& entry, const VariantProfile& profile)
+{
+    text += "\t";
+    if (profile.pointerPrefix.empty())
+        text += pointerTypeName(entry.name) + " " + entry.name;
+    else
+        appendPointerDeclarator(text, entry, entry.name);
+    text += ";\n";
 }
 
 }  // namespace
@@ -192,7 +244,7 @@ std::string probeHeaderBody(const std::vector<ProbeBlock>& blocks, const Variant
     for (std::size_t b = 0; b < blocks.size(); ++b) {
         text += "\n\t/* " + blocks[b].name + " */\n\tint " + flagName(blocks[b], texts) + ";\n";
         for (const FunctionRecord* entry : firstOfferedBy(b, offers))
-            text += "\t" + pointerTypeName(entry->name) + " " + entry->name + ";\n";
+            appendPointerMember(text, *entry, profile);
     }
     text += "} " + lower + "pointers;\n\n"
             "void " + lower + "save_pointers(" + lower + "pointers *out);\n"
@@ -214,8 +266,14 @@ std::string probeSourceBody(const std::vector<ProbeBlock>& blocks, const Variant
         appendLackFunction(text, b, blocks, offers, texts);
     }
     appendBlockTable(text, blocks, profile);
-    appendCopyFunction(text, blocks, offers, texts, true);
-    appendCopyFunction(text, blocks, offers, texts, false);
+    if (profile.pointerPrefix.empty()) {
+        appendCopyFunction(text, blocks, offers, texts, true);
+        appendCopyFunction(text, blocks, offers, texts, false);
+    } else {
+        appendSlotTable(text, blocks, offers, texts);
+        appendSlotCopyFunction(text, blocks, texts, true);
+        appendSlotCopyFunction(text, blocks, texts, false);
+    }
     return text;
 }
 
@@ -232,16 +290,4 @@ BlockVersion blockVersion(const std::string& name, std::string_view lead)
     if (major < 0 || minor < 0)
         return {};
     return {major, minor};
-}
-
-std::string_view returnTypeOf(std::string_view returnText)
-{
-    // The convention may follow a "*" without a blank: "void *WINAPI".
-    const std::size_t cut = returnText.find_last_of(" \t*");
-    if (cut == std::string_view::npos)
-        return returnText;
-    std::size_t end = returnText[cut] == '*' ? cut + 1 : cut;
-    while (end > 0 && (returnText[end - 1] == ' ' || returnText[end - 1] == '\t'))
-        --end;
-    return returnText.substr(0, end);
 }

@@ -30,8 +30,3 @@ struct BlockVersion {
     int minor = 0;
 };
 BlockVersion blockVersion(const std::string& name, std::string_view lead);
-
-// The return type of a prototype's return text, which ends with its calling
-// convention: the text up to its last blank or "*" (a "*" kept, blanks
-// before the convention dropped); the whole text when it has neither.
-std::string_view returnTypeOf(std::string_view returnText);

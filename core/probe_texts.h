@@ -95,10 +95,10 @@ inline constexpr std::string_view kProbeHeaderFrameClose = "\n#ifdef __cplusplus
     "\treturn number;\n"                                                                    \
     "}\n\n"
 
-#define QUORVI_PROBE_READ_VERSION(lower, otherKind)                                         \
+#define QUORVI_PROBE_READ_VERSION(lower, otherKind, lookup)                                         \
     "static int " lower "read_version(int *major, int *minor)\n"                           \
     "{\n"                                                                                   \
-    "\t" lower "get_string_proc get_string = (" lower "get_string_proc)SDL_GL_GetProcAddress(\"glGetString\");\n" \
+    "\t" lower "get_string_proc get_string = (" lower "get_string_proc)" lookup "(\"glGetString\");\n" \
     "\tconst char *text = get_string != NULL ? (const char *)get_string(GL_VERSION) : NULL;\n" \
     "\tif (text == NULL)\n"                                                                 \
     "\t\treturn 0;\n"                                                                       \
@@ -113,11 +113,11 @@ inline constexpr std::string_view kProbeHeaderFrameClose = "\n#ifdef __cplusplus
     "\treturn 1;\n"                                                                         \
     "}\n\n"
 
-#define QUORVI_PROBE_LIST_EXTENSIONS(lower)                                                 \
+#define QUORVI_PROBE_LIST_EXTENSIONS(lower, lookup)                                                 \
     "static void " lower "list_extensions(int major)\n"                                    \
     "{\n"                                                                                   \
-    "\t" lower "get_stringi_proc get_stringi = (" lower "get_stringi_proc)SDL_GL_GetProcAddress(\"glGetStringi\");\n" \
-    "\t" lower "get_integerv_proc get_integerv = (" lower "get_integerv_proc)SDL_GL_GetProcAddress(\"glGetIntegerv\");\n" \
+    "\t" lower "get_stringi_proc get_stringi = (" lower "get_stringi_proc)" lookup "(\"glGetStringi\");\n" \
+    "\t" lower "get_integerv_proc get_integerv = (" lower "get_integerv_proc)" lookup "(\"glGetIntegerv\");\n" \
     "\tif (major >= 3 && get_stringi != NULL && get_integerv != NULL) {\n"                  \
     "\t\tGLint count = 0;\n"                                                                \
     "\t\tGLint i;\n"                                                                        \
@@ -128,7 +128,7 @@ inline constexpr std::string_view kProbeHeaderFrameClose = "\n#ifdef __cplusplus
     "\t\t\t\t" lower "mark_listed(name, strlen(name));\n"                                   \
     "\t\t}\n"                                                                               \
     "\t} else {\n"                                                                          \
-    "\t\t" lower "get_string_proc get_string = (" lower "get_string_proc)SDL_GL_GetProcAddress(\"glGetString\");\n" \
+    "\t\t" lower "get_string_proc get_string = (" lower "get_string_proc)" lookup "(\"glGetString\");\n" \
     "\t\tif (get_string != NULL)\n"                                                         \
     "\t\t\t" lower "mark_list((const char *)get_string(GL_EXTENSIONS));\n"                  \
     "\t}\n"                                                                                 \

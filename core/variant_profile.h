@@ -59,4 +59,11 @@ struct VariantProfile {
     // are desktop OpenGL's).
     const NameHint* nameHints = nullptr;
     std::size_t nameHintCount = 0;
+
+    // quorvi's own form of the loader: each pointer is named with this prefix
+    // ("quorvi_glGenBuffers"), so that no name of the loader is a GL library's
+    // function, and the header defines the entry point's name to it; its stub
+    // binds once, also when called through a copy. Empty: the generators'
+    // form, the pointer named as the entry point.
+    std::string_view pointerPrefix = {};
 };

@@ -5,11 +5,12 @@
 const char* const kQuorviUsage =
     "usage: quorvi gl HEADER [-o DIR] [--gl-version M.N] [-e NAME[,NAME...]]... [--extensions-file FILE]\n"
     "                        [--skip-declared-in FILE]... [--profile core|compatibility]\n"
-    "                        [--registry GL_XML] [--probe] [--warn-unknown]\n"
+    "                        [--registry GL_XML] [--probe] [--warn-unknown] [--classic-names]\n"
     "       quorvi wgl HEADER [-o DIR] [-e NAME[,NAME...]]... [--extensions-file FILE]\n"
-    "                         [--skip-declared-in FILE]... [--probe] [--warn-unknown]\n"
+    "                         [--skip-declared-in FILE]... [--probe] [--warn-unknown] [--classic-names]\n"
     "       quorvi gles HEADER [HEADER...] [-o DIR] [--gles-version M.N] [-e NAME[,NAME...]]...\n"
     "                          [--extensions-file FILE] [--registry GL_XML] [--probe] [--warn-unknown]\n"
+    "                          [--classic-names]\n"
     "       quorvi list HEADER [HEADER...] [--registry GL_XML] [--profile core|compatibility]\n"
     "       quorvi --help | --version\n";
 
@@ -41,6 +42,10 @@ const char* const kQuorviHelp =
     "                           quorvi_probe.c, saldrin_probe.h, saldrin_probe.c or\n"
     "                           quorvi_es_probe.h, quorvi_es_probe.c)\n"
     "  --warn-unknown           a wanted name that names no block is a warning\n"
+    "  --classic-names          write the generators' form of the loader, each pointer\n"
+    "                           named as its entry point (glGenBuffers), in place of\n"
+    "                           quorvi's own (quorvi_glGenBuffers, and a macro of the\n"
+    "                           entry point's name for it)\n"
     "  list HEADER...           print each block's name and the number of entry points\n"
     "                           a loader of it gets\n"
     "  --help                   print this text\n"
@@ -118,6 +123,8 @@ struct Parser {
             return request.probe = true;
         if (argument == "--warn-unknown")
             return request.warnUnknown = true;
+        if (argument == "--classic-names")
+            return request.classicNames = true;
         bool failed = false;
         if (auto v = value("-o", failed)) {
             request.outputDir = *v;

@@ -22,6 +22,7 @@ struct Request {
     bool warnUnknown = false;
     std::optional<std::string> registryFile;      // --registry: a gl.xml in place of the built-in table
     bool coreProfile = false;                     // --profile core (gl); compatibility otherwise
+    bool classicNames = false;                    // --classic-names: the generators' form of the loader
 };
 
 // The request, or nullopt with the reason for a usage error in problem.

@@ -131,9 +131,9 @@ int writeLoader(const Request& request, const Variant& variant, const GeneratorT
         removeFolders(madeFolders);
         return kCannotWrite;
     }
-    std::vector<GeneratorRun> runs = {{variant.loader, &texts.loader}};
+    std::vector<GeneratorRun> runs = {{request.classicNames ? variant.loader : variant.prefixedLoader, &texts.loader}};
     if (request.probe)
-        runs.push_back({variant.probe, &texts.probe});
+        runs.push_back({request.classicNames ? variant.probe : variant.prefixedProbe, &texts.probe});
     bool ok = generateIn(work, names, runs, error);
     if (!ok && !error.empty())
         report(error);

@@ -1,16 +1,22 @@
 #include "variant_table.h"
 
 #include "es_header_frame.h"
+#include "es_prefixed_profile.h"
 #include "es_probe_profile.h"
 #include "es_profile.h"
+#include "gl_prefixed_profile.h"
 #include "gl_probe_profile.h"
 #include "gl_profile.h"
+#include "quorvi-gl_scanner.h"
+#include "quorvi-gles_scanner.h"
+#include "quorvi-wgl_scanner.h"
 #include "quorvigen-es-probe_scanner.h"
 #include "quorvigen-es_scanner.h"
 #include "quorvigen-probe_scanner.h"
 #include "quorvigen_scanner.h"
 #include "saldringen-probe_scanner.h"
 #include "saldringen_scanner.h"
+#include "wgl_prefixed_profile.h"
 #include "wgl_probe_profile.h"
 #include "wgl_profile.h"
 
@@ -44,6 +50,8 @@ const Variant kGlVariant = {
     "",
     {&glProfile, quorvigen_scanner::scanHeader, quorvigen_scanner::resetScanner},
     {&glProbeProfile, quorvigen_probe_scanner::scanHeader, quorvigen_probe_scanner::resetScanner},
+    {&glPrefixedProfile, quorvi_gl_scanner::scanHeader, quorvi_gl_scanner::resetScanner},
+    {&glPrefixedProbeProfile, quorvigen_probe_scanner::scanHeader, quorvigen_probe_scanner::resetScanner},
 };
 
 const Variant kWglVariant = {
@@ -52,6 +60,8 @@ const Variant kWglVariant = {
     "",
     {&wglProfile, saldringen_scanner::scanHeader, saldringen_scanner::resetScanner},
     {&wglProbeProfile, saldringen_probe_scanner::scanHeader, saldringen_probe_scanner::resetScanner},
+    {&wglPrefixedProfile, quorvi_wgl_scanner::scanHeader, quorvi_wgl_scanner::resetScanner},
+    {&wglPrefixedProbeProfile, saldringen_probe_scanner::scanHeader, saldringen_probe_scanner::resetScanner},
 };
 
 const Variant kEsVariant = {
@@ -61,6 +71,8 @@ const Variant kEsVariant = {
     "; not in these OpenGL ES headers: a desktop OpenGL extension is for quorvi gl",
     {&esProfile, quorvigen_es_scanner::scanHeader, quorvigen_es_scanner::resetScanner},
     {&esProbeProfile, quorvigen_es_probe_scanner::scanHeader, quorvigen_es_probe_scanner::resetScanner},
+    {&esPrefixedProfile, quorvi_gles_scanner::scanHeader, quorvi_gles_scanner::resetScanner},
+    {&esPrefixedProbeProfile, quorvigen_es_probe_scanner::scanHeader, quorvigen_es_probe_scanner::resetScanner},
 };
 
 const Variant& variantReading(const Dialect& dialect)

@@ -39,6 +39,10 @@ struct Variant {
     std::string_view unmatchedNameHint;
     GeneratorEntry loader;
     GeneratorEntry probe;
+    // quorvi's own form of the two, its default; loader and probe write the
+    // generators' form (--classic-names).
+    GeneratorEntry prefixedLoader;
+    GeneratorEntry prefixedProbe;
 };
 
 extern const Variant kGlVariant;

@@ -39,7 +39,7 @@ static GLuint linkedProgram(void)
     GLuint vertex, fragment, program;
     GLint linked = GL_FALSE;
 
-    check(STILL_STUB(glCreateShader) && (void (*)(void))glCreateShader != DRIVER_FUNCTION(glCreateShader),
+    check(STILL_STUB(glCreateShader) && AS_FUNCTION(glCreateShader) != DRIVER_FUNCTION("glCreateShader"),
           "before its first call glCreateShader points at its stub, not at the driver");
     vertex = compiledShader(GL_VERTEX_SHADER, vertexSource);
     check(BOUND_TO_DRIVER(glCreateShader), "after it, glCreateShader points at the driver's function");

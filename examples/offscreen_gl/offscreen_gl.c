@@ -40,7 +40,7 @@ static void drawIntoFramebufferObject(void)
     GLenum status;
 
     printf("GL_EXT_framebuffer_object:\n");
-    check(STILL_STUB(glGenFramebuffersEXT) && (void (*)(void))glGenFramebuffersEXT != DRIVER_FUNCTION(glGenFramebuffersEXT),
+    check(STILL_STUB(glGenFramebuffersEXT) && AS_FUNCTION(glGenFramebuffersEXT) != DRIVER_FUNCTION("glGenFramebuffersEXT"),
           "before its first call glGenFramebuffersEXT points at its stub, not at the driver");
     glGenFramebuffersEXT(1, &framebuffer);
     check(BOUND_TO_DRIVER(glGenFramebuffersEXT),

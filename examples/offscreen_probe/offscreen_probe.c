@@ -102,8 +102,8 @@ static void checkOfferedAtStubs(const char *title)
 {
     printf("%s:\n", title);
 #define REPORT_STUB(name)                                                                          \
-    reportPointer(#name, (void *)name, (void *)stub_##name,                                        \
-                  (void *)name != NULL && STILL_STUB(name) && (void (*)(void))name != DRIVER_FUNCTION(name));
+    reportPointer(#name, (void *)name, (void *)STUB(name),                                         \
+                  (void *)name != NULL && STILL_STUB(name) && AS_FUNCTION(name) != DRIVER_FUNCTION(#name));
     OFFERED_POINTS(REPORT_STUB)
 }
 
@@ -111,7 +111,7 @@ static void checkOfferedBound(void)
 {
     printf("after their first call, each the driver's function:\n");
 #define REPORT_BOUND(name)                                                                         \
-    reportPointer(#name, (void *)name, (void *)stub_##name, (void (*)(void))name == DRIVER_FUNCTION(name));
+    reportPointer(#name, (void *)name, (void *)STUB(name), AS_FUNCTION(name) == DRIVER_FUNCTION(#name));
     OFFERED_POINTS(REPORT_BOUND)
 }
 

@@ -66,15 +66,29 @@ void closeContextWindow(SDL_Window *window, SDL_GLContext context);
    value as the loader starts it, its stub, with LIST(CAPTURE_STUB) before
    anything runs, and checks at the end with LIST(REPORT_BINDING) that each
    is bound, or with LIST(SHOW_BINDING), which shows each stub and pointer
-   as well. */
-#define DECLARE_STUB(name) static void (*stub_##name)(void);
-#define CAPTURE_STUB(name) stub_##name = (void (*)(void))name;
-#define STILL_STUB(name) ((void (*)(void))name == stub_##name)
-#define DRIVER_FUNCTION(name) ((void (*)(void))SDL_GL_GetProcAddress(#name))
+   as well.
+
+   In quorvi's own form an entry point's name is a macro for the loader's
+   pointer (glGenBuffers for quorvi_glGenBuffers), and a macro that hands its
+   argument on to another hands it on expanded. So STUB names the variable
+   through one level more, which expands the name first: the same variable
+   whether it gets glGenBuffers or quorvi_glGenBuffers. The name as text
+   (#name), for SDL's lookup, cannot come from the expanded name: only the
+   macros that LIST or the program call with the name itself take it
+   (BOUND_TO_DRIVER, REPORT_BINDING, SHOW_BINDING), and hand it on as a
+   string, which is what DRIVER_FUNCTION takes. */
+#define STUB(name) STUB_OF_POINTER(name)
+#define STUB_OF_POINTER(pointer) stub_##pointer
+#define AS_FUNCTION(name) ((void (*)(void))name)
+#define DECLARE_STUB(name) static void (*STUB(name))(void);
+#define CAPTURE_STUB(name) STUB(name) = AS_FUNCTION(name);
+#define STILL_STUB(name) (AS_FUNCTION(name) == STUB(name))
+#define DRIVER_FUNCTION(text) ((void (*)(void))SDL_GL_GetProcAddress(text))
 /* Bound: no longer the stub, and the very function SDL's lookup gives. */
-#define BOUND_TO_DRIVER(name) (!STILL_STUB(name) && (void (*)(void))name == DRIVER_FUNCTION(name))
-#define REPORT_BINDING(name) check(BOUND_TO_DRIVER(name), #name);
-#define SHOW_BINDING(name) checkBindingShown(#name, stub_##name, (void (*)(void))name, BOUND_TO_DRIVER(name));
+#define BOUND(name, text) (!STILL_STUB(name) && AS_FUNCTION(name) == DRIVER_FUNCTION(text))
+#define BOUND_TO_DRIVER(name) BOUND(name, #name)
+#define REPORT_BINDING(name) check(BOUND(name, #name), #name);
+#define SHOW_BINDING(name) checkBindingShown(#name, STUB(name), AS_FUNCTION(name), BOUND(name, #name));
 
 void checkBindingShown(const char *name, void (*stub)(void), void (*now)(void), int bound);
 

@@ -55,11 +55,17 @@ endif()
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 set(ENV{PATH} "${PROGRAM_PATH}:$ENV{PATH}")
+# The pipeline writes every block of gl32.h and gl2ext.h into the folder it
+# runs in: a folder of its own, so that app.c's "quorvi_es.h" is quorvi's.
+file(MAKE_DIRECTORY "${WORK}/pipeline")
 foreach(command IN LISTS commands)
-  run_step("${command}" SUCCEEDS output WORKING_DIRECTORY "${WORK}" COMMAND sh -c "${command}")
+  set(folder "${WORK}")
+  if(command MATCHES "^quorvi-classic ")
+    set(folder "${WORK}/pipeline")
+  endif()
+  run_step("${command}" SUCCEEDS output WORKING_DIRECTORY "${folder}" COMMAND sh -c "${command}")
 endforeach()
-# The pipeline writes every block of gl32.h and gl2ext.h into the folder itself.
-expect_file_text("the pipeline's quorvi_es.h" "${WORK}/quorvi_es.h" CONTAINS
+expect_file_text("the pipeline's quorvi_es.h" "${WORK}/pipeline/quorvi_es.h" CONTAINS
                  "#define GL_GLES_PROTOTYPES 0\n#include <GLES3/gl32.h>\n#include <GLES2/gl2ext.h>\n"
                  "extern PFNGLMAPBUFFEROESPROC glMapBufferOES;")
 

@@ -19,7 +19,7 @@ configure_fixture("${gl_build}" SUCCEEDS -DKIND=gl "-DLOADER_ARGS=HEADER|${heade
 build_fixture("${gl_build}" SUCCEEDS)
 expect_text("first build" "${build_output}" CONTAINS "Generating quorvi.h and quorvi.c for fixture")
 file(GLOB_RECURSE gl_header "${gl_build}/quorvi/*/generated/quorvi.h")
-expect_file_text("wanted GL_EXT_blend_minmax" "${gl_header}" CONTAINS "extern PFNGLBLENDEQUATIONEXTPROC glBlendEquationEXT;"
+expect_file_text("wanted GL_EXT_blend_minmax" "${gl_header}" CONTAINS "#define glBlendEquationEXT quorvi_glBlendEquationEXT"
                  LACKS "glBindBufferARB" "glGenFramebuffersEXT")
 file(GLOB_RECURSE companion "${gl_build}/quorvi_probe.*")
 if(companion)
@@ -33,7 +33,8 @@ configure_fixture("${gl_build}" SUCCEEDS "-DLOADER_ARGS=HEADER|${header}")
 build_fixture("${gl_build}" SUCCEEDS)
 expect_text("no EXTENSIONS" "${build_output}" CONTAINS "Generating quorvi.h")
 expect_file_text("no EXTENSIONS means every extension" "${gl_header}" CONTAINS
-                 "glBindBufferARB;" "glGenFramebuffersEXT;" "glBlendEquationEXT;")
+                 "#define glBindBufferARB quorvi_glBindBufferARB" "#define glGenFramebuffersEXT quorvi_glGenFramebuffersEXT"
+                 "#define glBlendEquationEXT quorvi_glBlendEquationEXT")
 
 configure_fixture("${gl_build}" SUCCEEDS)
 build_fixture("${gl_build}" SUCCEEDS)
@@ -49,7 +50,7 @@ typedef void (APIENTRYP PFNGLBLENDCOLOREXTPROC) (GLfloat red, GLfloat green, GLf
 #endif
 ]])
 build_fixture("${gl_build}" SUCCEEDS)
-expect_file_text("header changed" "${gl_header}" CONTAINS "extern PFNGLBLENDCOLOREXTPROC glBlendColorEXT;")
+expect_file_text("header changed" "${gl_header}" CONTAINS "#define glBlendColorEXT quorvi_glBlendColorEXT")
 expect_text("header changed" "${build_output}" CONTAINS "Building C object CMakeFiles/fixture.dir/fixture.c.o")
 
 # A newer header or program with the same loader reruns quorvi, which leaves
@@ -78,8 +79,8 @@ configure_fixture("${wgl_build}" SUCCEEDS -DKIND=wgl
                   "-DLOADER_ARGS=HEADER|${wgl_header}|OUTPUT_DIR|loader out|EXTENSIONS|WGL_EXT_swap_control")
 build_fixture("${wgl_build}" SUCCEEDS)
 expect_file_text("WGL loader in OUTPUT_DIR" "${wgl_build}/loader out/saldrin.h"
-                 CONTAINS "extern PFNWGLSWAPINTERVALEXTPROC wglSwapIntervalEXT;" LACKS "wglGetExtensionsStringARB")
-expect_file_text("WGL loader source" "${wgl_build}/loader out/saldrin.c" CONTAINS "InitSwapIntervalEXT")
+                 CONTAINS "#define wglSwapIntervalEXT saldrin_wglSwapIntervalEXT" LACKS "wglGetExtensionsStringARB")
+expect_file_text("WGL loader source" "${wgl_build}/loader out/saldrin.c" CONTAINS "saldrin_init_wglSwapIntervalEXT")
 
 # --- PROBE: the companion beside the loader, from the same names, compiled into
 # the target; a program linked with it probes a fake context that offers the
@@ -118,8 +119,8 @@ configure_fixture("${version_build}" SUCCEEDS -DKIND=gl "-DMAKE_HEADER=${FIXTURE
 build_fixture("${version_build}" SUCCEEDS)
 file(GLOB_RECURSE version_loader "${version_build}/quorvi/*/generated/quorvi.h")
 expect_file_text("VERSION 1.5 and GL_EXT_blend_minmax" "${version_loader}"
-                 CONTAINS "extern PFNGLBLENDFUNCSEPARATEPROC glBlendFuncSeparate;" "extern PFNGLGENBUFFERSPROC glGenBuffers;"
-                          "extern PFNGLBLENDEQUATIONEXTPROC glBlendEquationEXT;"
+                 CONTAINS "#define glBlendFuncSeparate quorvi_glBlendFuncSeparate" "#define glGenBuffers quorvi_glGenBuffers"
+                          "#define glBlendEquationEXT quorvi_glBlendEquationEXT"
                  LACKS "glCreateShader" "glDrawRangeElements")
 
 # Wanted blocks the header lacks, and names no header has, fail the build with
@@ -140,7 +141,8 @@ foreach(case
     expect_text("${attempt} build, ${case}" "${build_output}" CONTAINS "quorvi: ${message}"
                 "quorvi_add_gl_loader: no loader generated for fixture (quorvi exit status 3)")
   endforeach()
-  expect_file_text("loader after a failure" "${version_loader}" CONTAINS "glBlendFuncSeparate;" "glBlendEquationEXT;")
+  expect_file_text("loader after a failure" "${version_loader}" CONTAINS "#define glBlendFuncSeparate "
+                   "#define glBlendEquationEXT ")
 endforeach()
 
 # The keyword, or the variable for every call, makes an unknown name a warning.
@@ -155,7 +157,7 @@ foreach(setting IN ITEMS "-DLOADER_ARGS=${version_args}|EXTENSIONS|GL_EXT_blend_
   expect_text("unknown name as a warning (${setting})" "${build_output}"
               CONTAINS "quorvi: warning: wanted name 'GL_EXT_blend_minmx' names no block"
               LACKS "no loader generated")
-  expect_file_text("loader with an unknown name" "${version_loader}" CONTAINS "glBlendEquationEXT;" LACKS "glGenBuffers")
+  expect_file_text("loader with an unknown name" "${version_loader}" CONTAINS "#define glBlendEquationEXT " LACKS "glGenBuffers")
 endforeach()
 
 # Two SKIP_DECLARED_IN files both apply, and editing one makes the loader again.
@@ -166,12 +168,12 @@ set(skip_args "SKIP_DECLARED_IN|${declared_too}|${FIXTURE_DIR}/declared_elsewher
 configure_fixture("${version_build}" SUCCEEDS
                   "-DLOADER_ARGS=HEADER|${made_header}|${skip_args}|VERSION|1.5|EXTENSIONS|GL_EXT_blend_minmax")
 build_fixture("${version_build}" SUCCEEDS)
-expect_file_text("two SKIP_DECLARED_IN files" "${version_loader}" CONTAINS "glGenBuffers;"
+expect_file_text("two SKIP_DECLARED_IN files" "${version_loader}" CONTAINS "#define glGenBuffers "
                  LACKS "glDrawRangeElements" "glBlendFuncSeparate")
 execute_process(COMMAND "${CMAKE_COMMAND}" -E sleep 1.1)
 file(APPEND "${declared_too}" "GLAPI void GLAPIENTRY glGenBuffers( GLsizei n, GLuint *buffers );\n")
 build_fixture("${version_build}" SUCCEEDS)
-expect_file_text("SKIP_DECLARED_IN file edited" "${version_loader}" CONTAINS "glBlendEquationEXT;" LACKS "glGenBuffers")
+expect_file_text("SKIP_DECLARED_IN file edited" "${version_loader}" CONTAINS "#define glBlendEquationEXT " LACKS "glGenBuffers")
 
 # --- A HEADER made by a rule of an add_subdirectory folder.
 set(subfolder_build "${WORK}/subfolder build")
@@ -180,7 +182,7 @@ configure_fixture("${subfolder_build}" SUCCEEDS -DKIND=gl "-DMAKE_HEADER=${FIXTU
                   "-DLOADER_ARGS=HEADER|${subfolder_build}/made_header/made/glext.h|EXTENSIONS|GL_EXT_blend_minmax")
 build_fixture("${subfolder_build}" SUCCEEDS)
 file(GLOB_RECURSE subfolder_loader "${subfolder_build}/quorvi/*/generated/quorvi.h")
-expect_file_text("header made in a subfolder" "${subfolder_loader}" CONTAINS "glBlendEquationEXT;")
+expect_file_text("header made in a subfolder" "${subfolder_loader}" CONTAINS "#define glBlendEquationEXT ")
 
 # --- A failing run fails the build with quorvi's message: the header a folder
 # (cannot read), an output a folder (cannot write, and nothing else written).
@@ -261,7 +263,7 @@ set(es_core "${es_include}/GLES3/gl3.h")
 
 # VERSION and EXTENSIONS with the default extension header beside the core
 # header's folder, and the companion; a shared fixture keeps the loader's
-# pointers, named as the GL ES functions, to itself.
+# pointers (quorvi_es_glClear; the names checked below match them too) to itself.
 set(es_build "${WORK}/es build")
 configure_fixture("${es_build}" SUCCEEDS -DKIND=gles -DFIXTURE_SHARED=ON
                   "-DLOADER_ARGS=HEADER|${es_core}|VERSION|3.0|EXTENSIONS|GL_OES_mapbuffer|PROBE")
@@ -270,8 +272,8 @@ expect_text("GL ES loader" "${build_output}"
             CONTAINS "Generating quorvi_es.h, quorvi_es.c, quorvi_es_probe.h and quorvi_es_probe.c for fixture")
 set(es_header "${es_build}/quorvi/fixture.gles/generated/quorvi_es.h")
 expect_file_text("GL ES 3.0 and GL_OES_mapbuffer" "${es_header}"
-                 CONTAINS "extern PFNGLMAPBUFFERRANGEPROC glMapBufferRange;" "extern PFNGLCLEARPROC glClear;"
-                          "extern PFNGLMAPBUFFEROESPROC glMapBufferOES;" "#include <GLES3/gl3.h>"
+                 CONTAINS "#define glMapBufferRange quorvi_es_glMapBufferRange" "#define glClear quorvi_es_glClear"
+                          "#define glMapBufferOES quorvi_es_glMapBufferOES" "#include <GLES3/gl3.h>"
                  LACKS "glBlendBarrierKHR" "glDrawElementsBaseVertexOES")
 run_step("exported symbols" SUCCEEDS exported COMMAND nm -D --defined-only "${es_build}/libfixture.so")
 expect_text("the shared fixture's exported symbols" "${exported}" CONTAINS "fixtureLoaderIncluded"
@@ -283,7 +285,8 @@ file(WRITE "${es_extension}" "#ifndef GL_QUORVI_first\n#define GL_QUORVI_first 1
 configure_fixture("${es_build}" SUCCEEDS -DFIXTURE_SHARED=OFF
                   "-DLOADER_ARGS=HEADER|${es_core}|EXTENSION_HEADER|${es_extension}")
 build_fixture("${es_build}" SUCCEEDS)
-expect_file_text("EXTENSION_HEADER given" "${es_header}" CONTAINS "glMapBufferRange;" LACKS "glMapBufferOES" "glBlendBarrierKHR")
+expect_file_text("EXTENSION_HEADER given" "${es_header}" CONTAINS "#define glMapBufferRange " LACKS "glMapBufferOES"
+                 "glBlendBarrierKHR")
 execute_process(COMMAND "${CMAKE_COMMAND}" -E sleep 1.1)
 file(APPEND "${es_extension}" [[
 #ifndef GL_OES_mapbuffer
@@ -295,7 +298,7 @@ GL_APICALL void *GL_APIENTRY glMapBufferOES (GLenum target, GLenum access);
 #endif
 ]])
 build_fixture("${es_build}" SUCCEEDS)
-expect_file_text("EXTENSION_HEADER edited" "${es_header}" CONTAINS "extern PFNGLMAPBUFFEROESPROC glMapBufferOES;")
+expect_file_text("EXTENSION_HEADER edited" "${es_header}" CONTAINS "#define glMapBufferOES quorvi_es_glMapBufferOES")
 
 # quorvi's way out at build time: a desktop header, a desktop name.
 foreach(case

@@ -1,4 +1,5 @@
 #include "probe_source.h"
+#include "stub_emitter.h"
 
 #include <gtest/gtest.h>
 

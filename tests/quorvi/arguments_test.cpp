@@ -16,7 +16,7 @@ TEST(Arguments, EveryOptionOfGl)
     auto request = parseArguments({"gl", "glext.h", "-o", "out", "--gl-version=3.3", "-e", "GL_A,GL_B", "-e", "GL_C",
                                    "--extensions-file", "names.txt", "--skip-declared-in", "gl.h",
                                    "--skip-declared-in=more.h", "--probe", "--warn-unknown", "--profile", "core",
-                                   "--registry=gl.xml"},
+                                   "--registry=gl.xml", "--classic-names"},
                                   problem);
     ASSERT_TRUE(request) << problem;
     EXPECT_EQ(request->command, Command::Gl);
@@ -30,6 +30,8 @@ TEST(Arguments, EveryOptionOfGl)
     EXPECT_TRUE(request->warnUnknown);
     EXPECT_TRUE(request->coreProfile);
     EXPECT_EQ(request->registryFile, "gl.xml");
+    EXPECT_TRUE(request->classicNames);
+    EXPECT_FALSE(parseArguments({"gl", "glext.h"}, problem)->classicNames);
     EXPECT_FALSE(parseArguments({"gl", "glext.h", "--profile", "compatibility"}, problem)->coreProfile);
     // A version in the core profile's range, however it is spelt.
     EXPECT_TRUE(parseArguments({"gl", "glext.h", "--profile", "core", "--gl-version", "3.10"}, problem)) << problem;
@@ -110,7 +112,7 @@ TEST(Arguments, HelpNamesEveryOptionAndStatus)
 {
     for (const char* word : {"-o DIR", "--gl-version M.N", "--gles-version M.N", "2.0, 3.0, 3.1, 3.2", "-e NAME", "--extensions-file FILE",
                              "--skip-declared-in FILE", "--probe", "--warn-unknown", "list HEADER...", "--help",
-                             "--profile core|compatibility", "--registry GL_XML",
+                             "--profile core|compatibility", "--registry GL_XML", "--classic-names",
                              "--version", "quorvi_es.h, quorvi_es.c", "quorvi_es_probe.h", "0 done", "1 cannot write", "2 cannot read", "3 a wanted name", "64 bad usage",
                              "pkg-config --cflags sdl2", "(pkg-config --variable=includedir sdl3)/SDL3"})
         EXPECT_NE(std::string(kQuorviHelp).find(word), std::string::npos) << word;

@@ -1,6 +1,6 @@
-// The built quorvi end to end: its files against those of the pipe
-// quorvi-classic | quorvigen (or saldringen, quorvigen-es, and the probe
-// generators), and
+// The built quorvi end to end: its files with --classic-names against those
+// of the pipe quorvi-classic | quorvigen (or saldringen, quorvigen-es, and the
+// probe generators), and
 // each mistake refused with its message and status, the output folder's files
 // untouched, time stamps included.
 #include <gtest/gtest.h>
@@ -156,7 +156,9 @@ TEST(QuorviProgram, WritesWhatThePipeWrites)
             continue;
         SCOPED_TRACE(c.command + headers + " " + c.options);
         const std::string dir = makeScratchDirectory();
-        ShellRun run = quorvi(dir, c.command + headers + " -o out " + c.options);
+        // The generators write only the classic names; quorvi's own form has
+        // golden cases of its own (own_form_golden_test.cpp).
+        ShellRun run = quorvi(dir, c.command + headers + " -o out --classic-names " + c.options);
         ASSERT_EQ(run.status, 0) << run.err;
         std::map<std::string, std::string> expected = pipeFiles(c.command, c.classicOptions + headers, c.wantedList, c.probe);
         std::map<std::string, std::string> actual = filesIn(dir + "/out");

@@ -124,24 +124,44 @@ def functions_declared_in(path):
 
 # ---- quorvi ----
 
-# One pointer declaration of the loader's header: extern PFN<NAME>PROC name;
-DECLARATION = re.compile(r"^extern PFN\w+PROC (\w+);", re.M)
+# The loader's header gives each entry point a pointer of the loader's prefix
+# and a macro of the entry point's name for it:
+#   extern void (APIENTRY *quorvi_glGenBuffers)(GLsizei n, GLuint *buffers);
+#   #define glGenBuffers quorvi_glGenBuffers
+# Both are read, so that a pointer without its macro (code calling glFoo would
+# reach the GL library) or a macro without its pointer (code would not link)
+# shows as a difference rather than passing unseen.
+POINTER = re.compile(r"^extern\b[^;#]*?\(\s*(?:APIENTRY|GL_APIENTRY)\s*\*\s*(\w+)\s*\)\s*\(", re.M)
+MACRO = re.compile(r"^#define (gl[A-Za-z0-9_]+) (\w+)\s*$", re.M)
 
 
-def compare(title, declared, expected):
-    """1 when the loader declares exactly the expected names, each once;
-    0 and the differences printed otherwise."""
-    if declared is None:
+def entry_points(text, prefix):
+    """The entry points a loader's header declares (a list, each as often as
+    its macro appears) and the names whose pointer and macro do not pair."""
+    pointers = POINTER.findall(text)
+    macros = MACRO.findall(text)
+    declared = [name for name, target in macros if target == prefix + name and target in pointers]
+    unpaired = sorted({name for name, target in macros if target != prefix + name or target not in pointers} |
+                      {pointer for pointer in pointers if (pointer[len(prefix):], pointer) not in macros})
+    return declared, unpaired
+
+
+def compare(title, loader, expected):
+    """1 when the loader declares exactly the expected names, each once, as a
+    pointer and its macro; 0 and the differences printed otherwise."""
+    if loader is None:
         print("FAILED %s: no loader" % title)
         return 0
+    declared, unpaired = loader
     names = set(declared)
     twice = sorted({name for name in declared if declared.count(name) > 1})
     missing = sorted(expected - names)
     extra = sorted(names - expected)
-    if not (twice or missing or extra):
+    if not (twice or missing or extra or unpaired):
         return 1
     print("FAILED %s (%d expected, %d declared)" % (title, len(expected), len(declared)))
-    for label, listed in (("missing", missing), ("extra", extra), ("declared more than once", twice)):
+    for label, listed in (("missing", missing), ("extra", extra), ("declared more than once", twice),
+                          ("pointer and macro not paired", unpaired)):
         if listed:
             print("  %s: %s" % (label, " ".join(listed)))
     return 0
@@ -154,8 +174,8 @@ class Loaders:
 
     SOURCES = (("built-in table", []), ("--registry", ["--registry", REGISTRY[0]]))
 
-    def __init__(self, quorvi, work, header_name):
-        self.quorvi, self.work, self.header_name = quorvi, work, header_name
+    def __init__(self, quorvi, work, header_name, prefix):
+        self.quorvi, self.work, self.header_name, self.prefix = quorvi, work, header_name, prefix
         self.made = self.agreed = 0
 
     def check(self, title, arguments, due):
@@ -166,14 +186,14 @@ class Loaders:
             self.agreed += compare("%s (%s)" % (title, source), declared, due)
 
     def declared(self, arguments, out):
-        """The entry points (a list, each as often as declared) of the
-        loader quorvi writes, or None and the reason printed."""
+        """What entry_points reads from the header of the loader quorvi
+        writes, or None and the reason printed."""
         run = subprocess.run([self.quorvi] + arguments, capture_output=True, text=True)
         if run.returncode != 0:
             print("  quorvi %s: exit status %d\n%s" % (" ".join(arguments), run.returncode, run.stderr))
             return None
         with open(os.path.join(out, self.header_name), encoding="utf-8") as file:
-            return DECLARATION.findall(file.read())
+            return entry_points(file.read(), self.prefix)
 
     def status(self, what):
         print("%d of %d %s agree with the registry" % (self.agreed, self.made, what))
@@ -206,7 +226,7 @@ def extension_cases(headers, registry_commands, listed_commands):
     return incomplete, other_api
 
 
-def check_extensions(quorvi, command, header_paths, skip, registry, api, work, header_name):
+def check_extensions(quorvi, command, header_paths, skip, registry, api, work, header_name, prefix):
     headers = Headers(header_paths)
     incomplete, other_api = extension_cases(headers, extension_commands(registry, api),
                                             every_listed_command(registry))
@@ -220,7 +240,7 @@ def check_extensions(quorvi, command, header_paths, skip, registry, api, work, h
     for path in skip:
         skip_options += ["--skip-declared-in", path]
     declared_elsewhere = set().union(*(functions_declared_in(path) for path in skip))
-    loaders = Loaders(quorvi, work, header_name)
+    loaders = Loaders(quorvi, work, header_name, prefix)
     for block, due in sorted(dict(incomplete, **other_api).items()):
         loaders.check("-e " + block, [command] + header_paths + skip_options + ["-e", block],
                       due - declared_elsewhere)
@@ -230,7 +250,7 @@ def check_extensions(quorvi, command, header_paths, skip, registry, api, work, h
 def check_core(quorvi, registry, work):
     headers = Headers([GLEXT[0]])
     declared_elsewhere = functions_declared_in(GL[0])
-    loaders = Loaders(quorvi, work, "quorvi.h")
+    loaders = Loaders(quorvi, work, "quorvi.h", "quorvi_")
     for version in CORE_VERSIONS:
         due = core_commands(registry, version) & headers.typed
         loaders.check("--profile core --gl-version " + version,
@@ -260,8 +280,8 @@ def main():
             return check_core(quorvi, registry, work)
         if gles:
             return check_extensions(quorvi, "gles", [GLES_CORE[0], GLES_EXT[0]], [], registry, "gles2", work,
-                                    "quorvi_es.h")
-        return check_extensions(quorvi, "gl", [GLEXT[0]], [GL[0]], registry, "gl", work, "quorvi.h")
+                                    "quorvi_es.h", "quorvi_es_")
+        return check_extensions(quorvi, "gl", [GLEXT[0]], [GL[0]], registry, "gl", work, "quorvi.h", "quorvi_")
 
 
 if __name__ == "__main__":

@@ -16,6 +16,8 @@ namespace {
 constexpr int kRightsLine = 5;
 constexpr int kContactLine = 36;
 
+}  // namespace
+
 // The file with lines 5 and 36 (1-based) replaced by the configured ones.
 std::string withConfiguredBanner(const std::string& file)
 {
@@ -34,8 +36,6 @@ std::string withConfiguredBanner(const std::string& file)
     }
     return out;
 }
-
-}  // namespace
 
 std::vector<std::string> goldenCaseNames(const std::string& root)
 {

@@ -15,4 +15,7 @@
 // environment variable QUORVI_REGENERATE=1 the runner writes what the program
 // produced into the folders instead (review the diff before committing it).
 std::vector<std::string> goldenCaseNames(const std::string& root);
+
+// file with the banner's configured lines in place of the default ones.
+std::string withConfiguredBanner(const std::string& file);
 void checkGoldenCase(const std::string& program, const std::string& caseFolder, const VariantProfile& profile);

@@ -1,6 +1,7 @@
 // quorvi.exe under wine: the files of the Linux build's quorvi with each "\n"
-// stored as CR LF, byte for byte what quorvi-classic.exe piped into the
-// generators' .exe files writes, from paths with a drive letter and
+// stored as CR LF and, with --classic-names, byte for byte what
+// quorvi-classic.exe piped into the generators' .exe files writes (the
+// generators know only those names), from paths with a drive letter and
 // backslashes; the work folder gone after each run; a mistake leaves the
 // output folder as it was; an unchanged file keeps its time stamp.
 #include <gtest/gtest.h>
@@ -162,7 +163,7 @@ TEST(WindowsQuorvi, WritesWhatThePipeOfTheExeFilesWrites)
     const Outcome pipe = runIn(dir, classic + programCommand(WINDOWS_QUORVIGEN) + " && " + classic +
                                     programCommand(WINDOWS_QUORVIGEN_PROBE));
     ASSERT_EQ(pipe.status, 0) << pipe.errors;
-    const Outcome quorvi = runIn(dir, quorviExe("gl '" + kMingwGlext + "' -o out --probe -e GL_ARB_debug_output "
+    const Outcome quorvi = runIn(dir, quorviExe("gl '" + kMingwGlext + "' -o out --classic-names --probe -e GL_ARB_debug_output "
                                             "-e GL_ARB_vertex_buffer_object"));
     ASSERT_EQ(quorvi.status, 0) << quorvi.errors;
     for (const char* name : {"quorvi.h", "quorvi.c", "quorvi_probe.h", "quorvi_probe.c"}) {

@@ -16,11 +16,11 @@ namespace {
 // string. GL ES lists them through glGetStringi from 3.0 on, in the string
 // before. Every function is looked up through SDL, so nothing needs
 // libGLESv2 at link time.
-#define QUORVI_ES_CONTEXT_READER                                                   \
+#define QUORVI_ES_CONTEXT_READER(lookup)        \
     QUORVI_PROBE_QUERY_TYPES("quorvi_es_", "GL_APIENTRY")                          \
     QUORVI_PROBE_READ_NUMBER("quorvi_es_")                                         \
-    QUORVI_PROBE_READ_VERSION("quorvi_es_", "strncmp(text, \"OpenGL ES\", 9) != 0") \
-    QUORVI_PROBE_LIST_EXTENSIONS("quorvi_es_")
+    QUORVI_PROBE_READ_VERSION("quorvi_es_", "strncmp(text, \"OpenGL ES\", 9) != 0", lookup) \
+    QUORVI_PROBE_LIST_EXTENSIONS("quorvi_es_", lookup)
 
 const ProbeTexts esProbeTexts = {"quorvi_es_", "QUORVI_ES_", "GL_ES_VERSION_"};
 
@@ -37,7 +37,7 @@ const VariantProfile esProbeProfile = {
     kProbeHeaderFrameClose,
     QUORVI_PROBE_SOURCE_FRAME_OPEN("quorvi_es_", "quorvi_es", "quorvi_es_probe.h"),
     "",
-    QUORVI_PROBE_SOURCE_FRAME_CLOSE("quorvi_es_", QUORVI_ES_CONTEXT_READER),
+    QUORVI_PROBE_SOURCE_FRAME_CLOSE("quorvi_es_", QUORVI_ES_CONTEXT_READER("SDL_GL_GetProcAddress")),
     ' ',   // the return type is one blank-free word, then GL_APIENTRY
     2,     // "gl"
     "void",
@@ -52,3 +52,16 @@ const VariantProfile esProbeProfile = {
     kEsNameHints,
     std::size(kEsNameHints),
 };
+
+// quorvi's own form of the companion: the same texts but for the banner and
+// the lookup of the queries, which gives a function pointer, as ISO C wants
+// for the conversion to a query's type.
+const VariantProfile esPrefixedProbeProfile = [] {
+    VariantProfile profile = esProbeProfile;
+    profile.bannerText = QUORVI_BANNER_TEXT("quorvi", "quorvi_es - OpenGL ES Extension Loading Library", "quorvi_es");
+    profile.sourceFrameOpen =
+        QUORVI_PROBE_SOURCE_FRAME_OPEN("quorvi_es_", "quorvi_es", "quorvi_es_probe.h") "\n#include <stddef.h>\n\n" QUORVI_PREFIXED_LOOKUP("quorvi_es_");
+    profile.sourceFrameClose = QUORVI_PROBE_SOURCE_FRAME_CLOSE("quorvi_es_", QUORVI_ES_CONTEXT_READER("quorvi_es_lookup"));
+    profile.pointerPrefix = "quorvi_es_";
+    return profile;
+}();

@@ -13,11 +13,11 @@ namespace {
 // has. A desktop context lists them through glGetStringi from 3.0 on, where
 // a core profile refuses GL_EXTENSIONS, and in the string before.
 // Every function is looked up through SDL, so nothing needs libGL at link time.
-#define QUORVI_GL_CONTEXT_READER                                                \
+#define QUORVI_GL_CONTEXT_READER(lookup)        \
     QUORVI_PROBE_QUERY_TYPES("quorvi_", "APIENTRY")                             \
     QUORVI_PROBE_READ_NUMBER("quorvi_")                                         \
-    QUORVI_PROBE_READ_VERSION("quorvi_", "strncmp(text, \"OpenGL ES\", 9) == 0") \
-    QUORVI_PROBE_LIST_EXTENSIONS("quorvi_")
+    QUORVI_PROBE_READ_VERSION("quorvi_", "strncmp(text, \"OpenGL ES\", 9) == 0", lookup) \
+    QUORVI_PROBE_LIST_EXTENSIONS("quorvi_", lookup)
 
 const ProbeTexts glProbeTexts = {"quorvi_", "QUORVI_", "GL_VERSION_"};
 
@@ -34,7 +34,7 @@ const VariantProfile glProbeProfile = {
     kProbeHeaderFrameClose,
     QUORVI_PROBE_SOURCE_FRAME_OPEN("quorvi_", "quorvi", "quorvi_probe.h"),
     "",
-    QUORVI_PROBE_SOURCE_FRAME_CLOSE("quorvi_", QUORVI_GL_CONTEXT_READER),
+    QUORVI_PROBE_SOURCE_FRAME_CLOSE("quorvi_", QUORVI_GL_CONTEXT_READER("SDL_GL_GetProcAddress")),
     kGlReturnTextStop,
     kGlNamePrefixLength,
     kGlVoidWord,
@@ -45,3 +45,16 @@ const VariantProfile glProbeProfile = {
     &probeEmitter,
     &glProbeTexts,
 };
+
+// quorvi's own form of the companion: the same texts but for the banner and
+// the lookup of the queries, which gives a function pointer, as ISO C wants
+// for the conversion to a query's type.
+const VariantProfile glPrefixedProbeProfile = [] {
+    VariantProfile profile = glProbeProfile;
+    profile.bannerText = QUORVI_BANNER_TEXT("quorvi", "quorvi - OpenGL Extension Loading Library", "quorvi");
+    profile.sourceFrameOpen =
+        QUORVI_PROBE_SOURCE_FRAME_OPEN("quorvi_", "quorvi", "quorvi_probe.h") "\n#include <stddef.h>\n\n" QUORVI_PREFIXED_LOOKUP("quorvi_");
+    profile.sourceFrameClose = QUORVI_PROBE_SOURCE_FRAME_CLOSE("quorvi_", QUORVI_GL_CONTEXT_READER("quorvi_lookup"));
+    profile.pointerPrefix = "quorvi_";
+    return profile;
+}();

@@ -11,14 +11,14 @@ namespace {
 // context. The extensions come from wglGetExtensionsStringARB for that device
 // context, or from wglGetExtensionsStringEXT where only that exists. Every
 // function is looked up through SDL, which finds opengl32's own exports too.
-#define SALDRIN_WGL_CONTEXT_READER                                                          \
+#define SALDRIN_WGL_CONTEXT_READER(lookup)                                                         \
     "\ntypedef HDC (WINAPI *saldrin_get_current_dc_proc)(void);\n"                          \
     "typedef const char *(WINAPI *saldrin_get_extensions_string_arb_proc)(HDC hdc);\n"      \
     "typedef const char *(WINAPI *saldrin_get_extensions_string_ext_proc)(void);\n\n"       \
     "static HDC saldrin_current_dc(void)\n"                                                 \
     "{\n"                                                                                   \
     "\tsaldrin_get_current_dc_proc get_current_dc =\n"                                      \
-    "\t\t(saldrin_get_current_dc_proc)SDL_GL_GetProcAddress(\"wglGetCurrentDC\");\n"       \
+    "\t\t(saldrin_get_current_dc_proc)" lookup "(\"wglGetCurrentDC\");\n"       \
     "\treturn get_current_dc != NULL ? get_current_dc() : NULL;\n"                          \
     "}\n\n"                                                                                 \
     "static int saldrin_read_version(int *major, int *minor)\n"                             \
@@ -30,9 +30,9 @@ namespace {
     "static void saldrin_list_extensions(int major)\n"                                      \
     "{\n"                                                                                   \
     "\tsaldrin_get_extensions_string_arb_proc arb = (saldrin_get_extensions_string_arb_proc)\n" \
-    "\t\tSDL_GL_GetProcAddress(\"wglGetExtensionsStringARB\");\n"                           \
+    "\t\t" lookup "(\"wglGetExtensionsStringARB\");\n"                           \
     "\tsaldrin_get_extensions_string_ext_proc ext = (saldrin_get_extensions_string_ext_proc)\n" \
-    "\t\tSDL_GL_GetProcAddress(\"wglGetExtensionsStringEXT\");\n"                           \
+    "\t\t" lookup "(\"wglGetExtensionsStringEXT\");\n"                           \
     "\t(void)major;\n"                                                                      \
     "\tif (arb != NULL)\n"                                                                  \
     "\t\tsaldrin_mark_list(arb(saldrin_current_dc()));\n"                                   \
@@ -55,7 +55,7 @@ const VariantProfile wglProbeProfile = {
     kProbeHeaderFrameClose,
     QUORVI_PROBE_SOURCE_FRAME_OPEN("saldrin_", "saldrin", "saldrin_probe.h"),
     "",
-    QUORVI_PROBE_SOURCE_FRAME_CLOSE("saldrin_", SALDRIN_WGL_CONTEXT_READER),
+    QUORVI_PROBE_SOURCE_FRAME_CLOSE("saldrin_", SALDRIN_WGL_CONTEXT_READER("SDL_GL_GetProcAddress")),
     kWglReturnTextStop,
     kWglNamePrefixLength,
     kWglVoidWord,
@@ -66,3 +66,16 @@ const VariantProfile wglProbeProfile = {
     &probeEmitter,
     &wglProbeTexts,
 };
+
+// quorvi's own form of the companion: the same texts but for the banner and
+// the lookup of the queries, which gives a function pointer, as ISO C wants
+// for the conversion to a query's type.
+const VariantProfile wglPrefixedProbeProfile = [] {
+    VariantProfile profile = wglProbeProfile;
+    profile.bannerText = QUORVI_BANNER_TEXT("quorvi", "saldrin - WGL OpenGL Extension Loading Library", "saldrin");
+    profile.sourceFrameOpen =
+        QUORVI_PROBE_SOURCE_FRAME_OPEN("saldrin_", "saldrin", "saldrin_probe.h") "\n#include <stddef.h>\n\n" QUORVI_PREFIXED_LOOKUP("saldrin_");
+    profile.sourceFrameClose = QUORVI_PROBE_SOURCE_FRAME_CLOSE("saldrin_", SALDRIN_WGL_CONTEXT_READER("saldrin_lookup"));
+    profile.pointerPrefix = "saldrin_";
+    return profile;
+}();
