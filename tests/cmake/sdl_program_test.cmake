@@ -48,17 +48,24 @@ else()
           "(install libgles-dev)")
 endif()
 
-# --- The library's direct call, in a process whose loader has GL 1.5.
-set(direct_build "${WORK}/direct call")
-configure_fixture("${direct_build}" SUCCEEDS -DKIND=gl -DDIRECT_GL_PROGRAM=ON
-                  "-DLOADER_ARGS=HEADER|${glext}|VERSION|1.5|SKIP_DECLARED_IN|${gl}|PROBE")
-build_fixture("${direct_build}" SUCCEEDS)
-execute_process(COMMAND "${direct_build}/direct_gl_program" RESULT_VARIABLE status OUTPUT_VARIABLE output
-                ERROR_VARIABLE output)
-if(status STREQUAL "77")
-  message("${output}")  # "skipped: no GL context here ..."
-  return()
-endif()
-if(NOT status STREQUAL "0")
-  message(FATAL_ERROR "direct_gl_program: ${status}\n${output}")
-endif()
+# --- The library's direct call, in a process whose loader has GL 1.5: a
+# shared library with the generators' form, hidden visibility keeping its
+# pointers in the program; a static one beside quorvi's own form, with no
+# gl.h step, the whole project built with -Wpedantic -Werror.
+foreach(case
+    "shared=-DDIRECT_GL_LIBRARY=SHARED;-DLOADER_ARGS=HEADER|${glext}|VERSION|1.5|SKIP_DECLARED_IN|${gl}|PROBE|CLASSIC_NAMES"
+    "static=-DDIRECT_GL_LIBRARY=STATIC;-DCMAKE_C_FLAGS=-Wall -Wextra -Wpedantic -Werror;-DLOADER_ARGS=HEADER|${glext}|VERSION|1.5|PROBE")
+  split_case("${case}" kind arguments)
+  set(direct_build "${WORK}/direct call ${kind}")
+  configure_fixture("${direct_build}" SUCCEEDS -DKIND=gl -DDIRECT_GL_PROGRAM=ON ${arguments})
+  build_fixture("${direct_build}" SUCCEEDS)
+  execute_process(COMMAND "${direct_build}/direct_gl_program" RESULT_VARIABLE status OUTPUT_VARIABLE output
+                  ERROR_VARIABLE output)
+  if(status STREQUAL "77")
+    message("${output}")  # "skipped: no GL context here ..."
+    return()
+  endif()
+  if(NOT status STREQUAL "0")
+    message(FATAL_ERROR "direct_gl_program (${kind} library): ${status}\n${output}")
+  endif()
+endforeach()

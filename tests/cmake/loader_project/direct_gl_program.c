@@ -3,6 +3,7 @@
    pointer, and the loader must still bind its own. Needs an OpenGL context
    (SDL's offscreen driver on Mesa); exits 77 when none can be made. */
 #include <stdio.h>
+#include <string.h>
 
 #include "SDL.h"
 #include "quorvi.h"
@@ -28,7 +29,11 @@ int main(int argc, char *argv[])
     GLuint direct = directGenBuffer();
     GLuint throughLoader = 0;
     glGenBuffers(1, &throughLoader);
-    int bound = (void *)glGenBuffers == SDL_GL_GetProcAddress("glGenBuffers");
+    /* SDL 2 gives a void *, which ISO C does not compare with a function pointer. */
+    void *address = SDL_GL_GetProcAddress("glGenBuffers");
+    PFNGLGENBUFFERSPROC driver;
+    memcpy(&driver, &address, sizeof driver);
+    int bound = glGenBuffers == driver;
     printf("buffer from the library's direct call: %u, through the loader: %u, loader bound: %s\n", direct,
            throughLoader, bound ? "yes" : "no");
     SDL_GL_DeleteContext(context);
