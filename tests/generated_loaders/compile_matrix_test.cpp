@@ -15,6 +15,7 @@
 #include "compilers.h"
 #include "gl_probe_profile.h"
 #include "gl_profile.h"
+#include "loader_compile_options.h"
 #include "object_symbols.h"
 #include "program_run.h"
 #include "converted_headers.h"
@@ -86,12 +87,15 @@ bool isGl(const Loader& loader)
     return loader.profile == &glProfile;
 }
 
+LoaderApi apiOf(const Loader& loader)
+{
+    return isGl(loader) ? LoaderApi::Gl : LoaderApi::Wgl;
+}
+
 // Mesa's GL/gl.h declares the entry points of these blocks as functions, so a
 // pointer variable of the same name cannot be declared beside it: on Linux,
 // "everything" leaves these blocks out. Windows' gl.h stops at 1.1, so there
 // the loader is compiled without any wanted list.
-const char* const kSystemGlH = "/usr/include/GL/gl.h";
-
 const std::set<std::string> kDeclaredBySystemGlH = {
     "GL_VERSION_1_2", "GL_VERSION_1_2_DEPRECATED", "GL_VERSION_1_3", "GL_VERSION_1_3_DEPRECATED",
     "GL_ARB_imaging", "GL_ARB_imaging_DEPRECATED", "GL_ARB_multitexture", "GL_ATI_blend_equation_separate",
@@ -110,37 +114,6 @@ std::optional<std::string> wantedListFor(const Row& row, const std::string& head
     return wanted;
 }
 
-// The include options besides the folder that holds the loader and the
-// registry header. mingw has Windows' headers but no SDL: the minimal SDL.h,
-// copied into the loader's folder, stands in. Linux has the real SDL2 headers
-// but no windows.h, so the WGL loader gets the project's minimal one there; it
-// needs WIN32, which the real SDL headers take to mean a Windows build, so the
-// minimal SDL.h stands in for them in that case too.
-std::string platformOptions(const Compiler& compiler, bool gl, const std::string& folder)
-{
-    const bool realSdl = compiler.platform == Platform::Linux && gl;
-    if (!realSdl)
-        fs::copy_file(fs::path(MINIMAL_SDL_DIR) / "SDL.h", fs::path(folder) / "SDL.h");
-    if (compiler.platform == Platform::Windows)
-        return "";
-    if (realSdl)
-        return "-I'" SDL2_INCLUDE_DIR "'";
-    return "-DWIN32 -I'" MINIMAL_WINDOWS_DIR "'";
-}
-
-// Why a compiler's rows cannot run here, or empty when they can.
-std::string missingTools(const Compiler& compiler, bool gl)
-{
-    if (std::string(compiler.command).empty())
-        return std::string(compiler.name) + ": the compiler was not found (Debian: clang, g++-mingw-w64-i686, "
-               "gcc-mingw-w64-i686)";
-    if (compiler.platform == Platform::Linux && gl && std::string(SDL2_INCLUDE_DIR).empty())
-        return "no SDL2 headers (Debian: libsdl2-dev)";
-    if (compiler.platform == Platform::Linux && !fs::exists(kSystemGlH))
-        return "no system GL/gl.h (Debian: libgl-dev)";
-    return "";
-}
-
 // A new folder that holds the loader beside the header it includes (the
 // header as the user has it, whatever the generator read); with the options
 // that compile a source in it.
@@ -157,9 +130,8 @@ LoaderFolder writeLoader(const Compiler& compiler, const ProgramRun& run, const 
     fs::create_symlink(headerPath, folder / includedAs);
     writeFile((folder / profile.headerFileName).string(), *run.header);
     writeFile((folder / profile.sourceFileName).string(), *run.source);
-    const std::string options = std::string(compiler.language) + " -I'" + folder.string() + "' " +
-                                platformOptions(compiler, &profile == &glProfile, folder.string());
-    return {folder, options};
+    return {folder, loaderCompileOptions(compiler, &profile == &glProfile ? LoaderApi::Gl : LoaderApi::Wgl,
+                                         folder.string())};
 }
 
 // Compiles the generated loader; returns the compiler's messages, empty on success.
@@ -175,7 +147,7 @@ class LoaderCompileMatrix : public ::testing::TestWithParam<Row> {};
 TEST_P(LoaderCompileMatrix, CompilesWithoutWarnings)
 {
     const Row& row = GetParam();
-    const std::string missing = missingTools(*row.compiler, isGl(*row.loader));
+    const std::string missing = missingTools(*row.compiler, apiOf(*row.loader));
     if (!missing.empty())
         GTEST_SKIP() << missing;
     const std::string path = std::string(row.loader->folder) + "/" + row.loader->header + ".h";
@@ -221,7 +193,7 @@ TEST_P(ConvertedLoaderCompileMatrix, CompilesWithoutWarnings)
     const ConvertedRow& row = GetParam();
     std::string missing = missingFor(*row.header);
     if (missing.empty())
-        missing = missingTools(*row.compiler, !row.header->wgl);
+        missing = missingTools(*row.compiler, row.header->wgl ? LoaderApi::Wgl : LoaderApi::Gl);
     if (!missing.empty())
         GTEST_SKIP() << missing;
 
@@ -282,29 +254,13 @@ std::optional<std::string> companionWantedList(const CompanionRow& row, const st
     return wantedListFor(loaderRow, header);
 }
 
-// The external symbols an object defines that do not begin with one of the
-// companion's prefixes, one a line; empty when there are none.
-std::string foreignSymbols(const Compiler& compiler, const std::string& object, const std::string& lower,
-                           const std::string& upper)
-{
-    const SymbolTable defined = symbolsOf(compiler, object, "-g --defined-only");
-    if (!defined.failure.empty())
-        return defined.failure;
-    std::string foreign;
-    for (const auto& [name, type] : defined.types) {
-        if (name.rfind(lower, 0) != 0 && name.rfind(upper, 0) != 0)
-            foreign += name + "\n";
-    }
-    return foreign;
-}
-
 class CompanionCompileMatrix : public ::testing::TestWithParam<CompanionRow> {};
 
 TEST_P(CompanionCompileMatrix, CompilesBesideTheLoaderWithoutWarningsAndDefinesOnlyItsOwnNames)
 {
     const CompanionRow& row = GetParam();
     const bool gl = isGl(*row.loader);
-    const std::string missing = missingTools(*row.compiler, gl);
+    const std::string missing = missingTools(*row.compiler, apiOf(*row.loader));
     if (!missing.empty())
         GTEST_SKIP() << missing;
     const std::string path = std::string(row.loader->folder) + "/" + row.loader->header + ".h";

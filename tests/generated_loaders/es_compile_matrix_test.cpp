@@ -28,6 +28,7 @@
 #include "es_probe_profile.h"
 #include "es_profile.h"
 #include "header_entry_points.h"
+#include "loader_compile_options.h"
 #include "object_symbols.h"
 #include "program_run.h"
 #include "real_header_checks.h"
@@ -88,14 +89,11 @@ std::string esRowName(const ::testing::TestParamInfo<EsRow>& info)
 // Why a row cannot run here, or empty when it can.
 std::string missingToolsFor(const EsRow& row)
 {
-    if (std::string(row.compiler->command).empty())
-        return std::string(row.compiler->name) + ": the compiler was not found (Debian: clang, g++-mingw-w64-i686, "
-               "gcc-mingw-w64-i686)";
-    const std::string missing = missingFor(headerSetOf(*row.loader));
+    std::string missing = missingTools(*row.compiler, LoaderApi::Es);
+    if (missing.empty())
+        missing = missingFor(headerSetOf(*row.loader));
     if (!missing.empty())
         return missing;
-    if (row.compiler->platform == Platform::Linux && std::string(SDL2_INCLUDE_DIR).empty())
-        return "no SDL2 headers (Debian: libsdl2-dev)";
     if (std::string(row.compiler->platform == Platform::Windows ? MINGW_NM : NM).empty())
         return "nm was not found (Debian: binutils, binutils-mingw-w64-i686)";
     return "";
@@ -122,9 +120,7 @@ std::set<std::string> wantedEntryPoints(const EsRow& row)
     return names;
 }
 
-// A new folder holding the loader, and the options that compile a source in
-// it: Linux has the GL ES headers and the real SDL2 ones; mingw has neither,
-// and gets Debian's GL ES folders after its own headers and the minimal SDL.h.
+// A new folder holding the loader, and the options that compile a source in it.
 struct EsLoaderFolder {
     std::string folder;
     std::string options;
@@ -142,10 +138,7 @@ EsLoaderFolder writeEsLoader(const EsRow& row)
     const std::string folder = makeScratchDirectory();
     writeFile(folder + "/quorvi_es.h", *run.header);
     writeFile(folder + "/quorvi_es.c", *run.source);
-    const bool windows = row.compiler->platform == Platform::Windows;
-    const std::string platform = windows ? "-idirafter '" GLES_INCLUDE_DIR "' -I'" MINIMAL_SDL_DIR "'"
-                                         : "-I'" SDL2_INCLUDE_DIR "'";
-    return {folder, std::string(row.compiler->language) + " -I'" + folder + "' " + platform};
+    return {folder, loaderCompileOptions(*row.compiler, LoaderApi::Es, folder)};
 }
 
 // The names in either set but not both, one a line with the side it is on.
@@ -203,14 +196,8 @@ TEST_P(EsLoaderCompileMatrix, TheProbeCompanionCompilesBesideItAndDefinesOnlyIts
     writeFile(source, *probe.source);
     ASSERT_EQ(compileQuietly(row.compiler->command, source, at.options), "");
 
-    const SymbolTable defined = symbolsOf(*row.compiler, source + ".o", "-g --defined-only");
-    ASSERT_EQ(defined.failure, "");
-    std::string foreign;
-    for (const auto& [name, type] : defined.types)
-        if (name.rfind("quorvi_es_", 0) != 0 && name.rfind("QUORVI_ES_", 0) != 0)
-            foreign += name + "\n";
-    EXPECT_EQ(foreign, "");
-    EXPECT_EQ(defined.types.count("quorvi_es_probe"), 1u);
+    EXPECT_EQ(foreignSymbols(*row.compiler, source + ".o", "quorvi_es_", "QUORVI_ES_"), "");
+    EXPECT_EQ(symbolsOf(*row.compiler, source + ".o", "-g --defined-only").types.count("quorvi_es_probe"), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(GlEs, EsLoaderCompileMatrix, ::testing::ValuesIn(esRows(false)), esRowName);

@@ -1,0 +1,147 @@
+// quorvi's own form of the loader, written by the quorvi command from the
+// real headers a user has (Debian's glext.h with every block and GL 3.3,
+// without --skip-declared-in; mingw-w64's wglext.h; Debian's GL ES headers),
+// and its probe companion, compiled by every compiler of compilers.h with
+// -Wall -Wextra -Wpedantic -Werror: the form claims ISO C99 and C11, which
+// the classic form's cast of SDL_GL_GetProcAddress's void * is not, and no
+// clash with the system's gl.h. Each object defines only names of the
+// loader's own prefixes, so that none can take the place of a GL library's
+// function at link time.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "compilers.h"
+#include "loader_compile_options.h"
+#include "object_symbols.h"
+#include "program_run.h"
+#include "quorvi_run.h"
+#include "real_header_checks.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct OwnFormLoader {
+    const char* name;  // part of the test name
+    LoaderApi api;
+    std::vector<std::string> headers;  // as quorvi reads them, in order
+    const char* options;               // quorvi's, besides the headers
+    const char* includedAs;            // the name the loader includes the header by; "" for GL ES
+    const char* source;                // the loader's source, without ".c"
+    const char* probeSource;           // the companion's, also the name of its probe function
+    const char* lower;        // the prefixes of every name the objects define
+    const char* upper;
+    const char* somePointer;  // a pointer the loader defines, so that an empty object cannot pass
+};
+
+std::string inMingwGl(const char* file)
+{
+    return std::string(MINGW_GL_DIR).empty() ? "" : std::string(MINGW_GL_DIR) + "/" + file;
+}
+
+const std::vector<OwnFormLoader>& ownFormLoaders()
+{
+    const std::string glext = "/usr/include/GL/glext.h";
+    const std::string gl2 = "/usr/include/GLES2/gl2.h", gl2ext = "/usr/include/GLES2/gl2ext.h";
+    const std::string gl32 = "/usr/include/GLES3/gl32.h";
+    static const std::vector<OwnFormLoader> loaders = {
+        {"debian_glext_everything", LoaderApi::Gl, {glext}, "", "GL/glext.h", "quorvi", "quorvi_probe", "quorvi_",
+         "QUORVI_", "quorvi_glGenBuffers"},
+        {"debian_glext_gl33", LoaderApi::Gl, {glext}, "--gl-version 3.3", "GL/glext.h", "quorvi", "quorvi_probe",
+         "quorvi_", "QUORVI_", "quorvi_glGenVertexArrays"},
+        {"mingw_wglext", LoaderApi::Wgl, {inMingwGl("wglext.h")}, "", "GL/wglext.h", "saldrin", "saldrin_probe",
+         "saldrin_", "SALDRIN_", "saldrin_wglGetExtensionsStringARB"},
+        {"gl2_gl2ext", LoaderApi::Es, {gl2, gl2ext}, "", "", "quorvi_es", "quorvi_es_probe", "quorvi_es_",
+         "QUORVI_ES_", "quorvi_es_glGenBuffers"},
+        {"gl32_gl2ext", LoaderApi::Es, {gl32, gl2ext}, "", "", "quorvi_es", "quorvi_es_probe", "quorvi_es_",
+         "QUORVI_ES_", "quorvi_es_glDispatchCompute"},
+    };
+    return loaders;
+}
+
+const char* commandOf(LoaderApi api)
+{
+    return api == LoaderApi::Gl ? "gl" : api == LoaderApi::Wgl ? "wgl" : "gles";
+}
+
+struct OwnFormRow {
+    const Compiler* compiler;
+    const OwnFormLoader* loader;
+};
+
+void PrintTo(const OwnFormRow& row, std::ostream* out)
+{
+    *out << row.compiler->name << " " << row.loader->name;
+}
+
+std::vector<OwnFormRow> ownFormRows()
+{
+    std::vector<OwnFormRow> rows;
+    for (const Compiler& compiler : kCompilers)
+        for (const OwnFormLoader& loader : ownFormLoaders())
+            rows.push_back({&compiler, &loader});
+    return rows;
+}
+
+// Why the row cannot run here, or empty when it can.
+std::string missingForRow(const OwnFormRow& row)
+{
+    for (const std::string& header : row.loader->headers)
+        if (header.empty() || !fs::exists(header))
+            return (header.empty() ? std::string("mingw-w64's GL folder") : header) +
+                   " is not there (Debian: libgl-dev, libgles-dev, mingw-w64-common)";
+    const std::string missing = missingTools(*row.compiler, row.loader->api);
+    if (!missing.empty())
+        return missing;
+    if (std::string(row.compiler->platform == Platform::Windows ? MINGW_NM : NM).empty())
+        return "nm was not found (Debian: binutils, binutils-mingw-w64-i686)";
+    return "";
+}
+
+class OwnFormCompileMatrix : public ::testing::TestWithParam<OwnFormRow> {};
+
+TEST_P(OwnFormCompileMatrix, LoaderAndCompanionCompilePedanticAndDefineOnlyTheirOwnNames)
+{
+    const OwnFormRow& row = GetParam();
+    const OwnFormLoader& loader = *row.loader;
+    const std::string missing = missingForRow(row);
+    if (!missing.empty())
+        GTEST_SKIP() << missing;
+
+    const std::string folder = makeScratchDirectory();
+    std::string arguments = commandOf(loader.api);
+    for (const std::string& header : loader.headers)
+        arguments += " '" + header + "'";
+    const QuorviRun quorvi = runQuorvi(arguments + " " + loader.options + " --probe", folder);
+    ASSERT_EQ(quorvi.status, 0) << quorvi.messages;
+    // The header the loader includes, as the user has it, ahead of any other
+    // of its name on the include path (mingw's own GL/glext.h).
+    if (*loader.includedAs != '\0') {
+        fs::create_directories(fs::path(folder) / "GL");
+        fs::create_symlink(loader.headers.front(), fs::path(folder) / loader.includedAs);
+    }
+    const std::string options = loaderCompileOptions(*row.compiler, loader.api, folder) + " -Wpedantic";
+
+    for (const char* file : {loader.source, loader.probeSource}) {
+        SCOPED_TRACE(file);
+        const std::string source = folder + "/" + file + ".c";
+        ASSERT_EQ(compileQuietly(row.compiler->command, source, options), "");
+        EXPECT_EQ(foreignSymbols(*row.compiler, source + ".o", loader.lower, loader.upper), "");
+    }
+    const SymbolTable loaderSymbols =
+        symbolsOf(*row.compiler, folder + "/" + loader.source + ".c.o", "-g --defined-only");
+    EXPECT_EQ(loaderSymbols.types.count(loader.somePointer), 1u) << loader.somePointer << " is not defined";
+    const SymbolTable probeSymbols =
+        symbolsOf(*row.compiler, folder + "/" + loader.probeSource + ".c.o", "-g --defined-only");
+    EXPECT_EQ(probeSymbols.types.count(loader.probeSource), 1u) << loader.probeSource << "() is not defined";
+}
+
+INSTANTIATE_TEST_SUITE_P(RealHeaders, OwnFormCompileMatrix, ::testing::ValuesIn(ownFormRows()),
+                         [](const auto& info) {
+                             return std::string(info.param.compiler->name) + "_" + info.param.loader->name;
+                         });
+
+}  // namespace
