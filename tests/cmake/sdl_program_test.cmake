@@ -17,11 +17,13 @@ if(NOT EXISTS "${glext}" OR NOT EXISTS "${gl}")
 endif()
 file(REMOVE_RECURSE "${WORK}")
 
-# --- SDL_opengl.h first, then quorvi.h from a glext.h newer than SDL's copy:
-# in a source of the target and in one of a target that links it.
+# --- SDL_opengl.h first, then quorvi.h from a glext.h newer than SDL's copy
+# and the system's, in a folder of the project that the call puts first on
+# the include path: in a source of the target and in one of a target that
+# links it.
 set(newer_include "${FIXTURE_DIR}/newer_include")
 set(first_build "${WORK}/sdl_opengl first")
-configure_fixture("${first_build}" SUCCEEDS -DKIND=gl "-DSDL_OPENGL_FIRST=${newer_include}"
+configure_fixture("${first_build}" SUCCEEDS -DKIND=gl -DSDL_OPENGL_FIRST=ON
                   "-DLOADER_ARGS=HEADER|${newer_include}/GL/glext.h|PROBE")
 build_fixture("${first_build}" SUCCEEDS)
 
