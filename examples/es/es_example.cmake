@@ -1,11 +1,11 @@
 # add_es_example(<name> HEADERS <header>... [WANTED <extspec.txt>] [SOURCE <file.c>] [SDL3])
 #
 # The OpenGL ES program <name> from SOURCE (default <name>.c), with a loader
-# that quorvi-classic and quorvigen-es make from HEADERS at build time
-# (WANTED: the blocks wanted, one per line; none: every block), linked with
-# SDL2::SDL2 alone, or SDL3::SDL3 with SDL3 (the program sees WITH_SDL3), and
-# its two tests: <name> runs it on SDL's offscreen driver (77: no context
-# here, a skip), <name>.linked_libraries holds that it links no GL library.
+# that quorvi makes from HEADERS at build time (WANTED: the blocks wanted,
+# one per line; none: every block), linked with SDL2::SDL2 alone, or
+# SDL3::SDL3 with SDL3 (the program sees WITH_SDL3), and its two tests:
+# <name> runs it on SDL's offscreen driver (77: no context here, a skip),
+# <name>.linked_libraries holds that it links no GL library.
 include("${CMAKE_CURRENT_LIST_DIR}/../support/offscreen_support.cmake")
 
 function(add_es_example name)
@@ -18,9 +18,9 @@ function(add_es_example name)
   list(JOIN arg_HEADERS "$<SEMICOLON>" headers)
   add_custom_command(
     OUTPUT "${loader}/quorvi_es.c" "${loader}/quorvi_es.h"
-    COMMAND "${CMAKE_COMMAND}" "-DCLASSIC=$<TARGET_FILE:quorvi-classic>" "-DGENERATOR=$<TARGET_FILE:quorvigen-es>"
-            "-DHEADERS=${headers}" "-DWANTED=${arg_WANTED}" "-DOUT=${loader}" -P "${script}"
-    DEPENDS quorvi-classic quorvigen-es ${arg_HEADERS} ${arg_WANTED} "${script}"
+    COMMAND "${CMAKE_COMMAND}" "-DQUORVI=$<TARGET_FILE:quorvi>" -DKIND=gles "-DHEADERS=${headers}"
+            "-DWANTED=${arg_WANTED}" "-DOUT=${loader}" -P "${script}"
+    DEPENDS quorvi ${arg_HEADERS} ${arg_WANTED} "${script}"
     COMMENT "Generating the loader of ${name} from ${arg_HEADERS}"
     VERBATIM)
 

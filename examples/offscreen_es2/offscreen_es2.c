@@ -1,7 +1,7 @@
 /* An OpenGL ES 2.0 program that links no GL ES library: every GL ES entry
    point it calls, glClear and glGetString among them, is a pointer of the
    loader that the build makes from the system's GLES2/gl2.h and
-   GLES2/gl2ext.h (quorvi-classic piped into quorvigen-es, every block). Each
+   GLES2/gl2ext.h (quorvi gles, every block). Each
    pointer starts at a stub that looks the driver's function up with
    SDL_GL_GetProcAddress on its first call.
 

@@ -1,8 +1,8 @@
 /* An OpenGL ES 3.0 program that links no GL ES library: the build makes its
-   loader from the system's GLES3/gl3.h and GLES2/gl2ext.h (quorvi-classic
-   piped into quorvigen-es) for the blocks in extspec.txt, GL_ES_VERSION_2_0
-   and GL_ES_VERSION_3_0, and every entry point it calls is a pointer of that
-   loader, bound by its stub on the first call.
+   loader from the system's GLES3/gl3.h and GLES2/gl2ext.h (quorvi gles) for
+   the blocks in extspec.txt, GL_ES_VERSION_2_0 and GL_ES_VERSION_3_0, and
+   every entry point it calls is a pointer of that loader, bound by its stub
+   on the first call.
 
    With SDL2, or SDL 3 when the build defines WITH_SDL3, and no display
    (SDL's offscreen video driver, Mesa through EGL) it asks for an OpenGL ES

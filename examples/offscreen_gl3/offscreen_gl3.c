@@ -1,11 +1,11 @@
 /* A loader generated from the system's own GL/glext.h, as it is, at work on
-   the real driver: the build runs quorvi-classic on /usr/include/GL/glext.h
-   (leaving out what GL/gl.h declares) and quorvigen on its output for the
-   GL_VERSION_1_5, GL_VERSION_2_0 and GL_VERSION_3_0 blocks. This program makes
-   an OpenGL context with SDL2 and no display (SDL's offscreen video driver,
-   Mesa's software renderer) and calls GL 3.0 entry points through the stubs:
-   glGetStringi, a glMapBufferRange write read back with glGetBufferSubData,
-   and a shader program drawing into a framebuffer object, the pixel read back.
+   the real driver: the build runs quorvi gl on /usr/include/GL/glext.h for
+   the GL_VERSION_1_5, GL_VERSION_2_0 and GL_VERSION_3_0 blocks. This program
+   makes an OpenGL context with SDL2 and no display (SDL's offscreen video
+   driver, Mesa's software renderer) and calls GL 3.0 entry points through the
+   stubs: glGetStringi, a glMapBufferRange write read back with
+   glGetBufferSubData, and a shader program drawing into a framebuffer object,
+   the pixel read back.
 
    Exit status: 0 when everything held, 1 when a check failed, 77 when no
    OpenGL 3.0 context could be created here. */
