@@ -3,30 +3,15 @@
 #include "generated_texts.h"
 #include "gl_profile.h"
 
-const VariantProfile glPrefixedProfile = {
-    "quorvigen",
-    "quorvi.h",
-    "quorvi.c",
-    QUORVI_BANNER_TEXT("quorvi", "quorvi - OpenGL Extension Loading Library", "quorvi"),
-    kSeparatorText,
-    kNoticeText,
-    QUORVI_PREFIXED_HEADER_FRAME_OPEN("_QUORVI_H_", "quorvi.h", "GL_GLEXT_PROTOTYPES", "GL/glext.h"),
-    kHeaderFrameClose,
-    QUORVI_PREFIXED_SOURCE_FRAME_OPEN("quorvi_", "quorvi.h"),
-    kSourceBodySeparator,
-    kSourceFrameClose,
-    kGlReturnTextStop,
-    kGlNamePrefixLength,
-    kGlVoidWord,
-    "GL_",
-    "WGL_",
-    "saldringen",
-    "glext.h",
-    &loaderEmitter,
-    nullptr,
-    nullptr,
-    0,
-    nullptr,
-    0,
-    "quorvi_",
-};
+// glProfile but for the banner, the openings of the header (which stops a
+// compile that defines the prototypes' macro) and of the source (with its
+// lookup), and the pointers' prefix. glProfile is constant-initialised, so
+// it is whole before this copy is made.
+const VariantProfile glPrefixedProfile = [] {
+    VariantProfile profile = glProfile;
+    profile.bannerText = QUORVI_BANNER_TEXT("quorvi", "quorvi - OpenGL Extension Loading Library", "quorvi");
+    profile.headerFrameOpen = QUORVI_PREFIXED_HEADER_FRAME_OPEN("_QUORVI_H_", "quorvi.h", "GL_GLEXT_PROTOTYPES", "GL/glext.h");
+    profile.sourceFrameOpen = QUORVI_PREFIXED_SOURCE_FRAME_OPEN("quorvi_", "quorvi.h");
+    profile.pointerPrefix = "quorvi_";
+    return profile;
+}();

@@ -3,30 +3,15 @@
 #include "generated_texts.h"
 #include "wgl_profile.h"
 
-const VariantProfile wglPrefixedProfile = {
-    "saldringen",
-    "saldrin.h",
-    "saldrin.c",
-    QUORVI_BANNER_TEXT("quorvi", "saldrin - WGL OpenGL Extension Loading Library", "saldrin"),
-    kSeparatorText,
-    kNoticeText,
-    QUORVI_PREFIXED_HEADER_FRAME_OPEN("_SALDRIN_H_", "saldrin.h", "WGL_WGLEXT_PROTOTYPES", "GL/wglext.h"),
-    kHeaderFrameClose,
-    QUORVI_PREFIXED_SOURCE_FRAME_OPEN("saldrin_", "saldrin.h"),
-    kSourceBodySeparator,
-    kSourceFrameClose,
-    kWglReturnTextStop,
-    kWglNamePrefixLength,
-    kWglVoidWord,
-    "WGL_",
-    "GL_",
-    "quorvigen",
-    "wglext.h",
-    &loaderEmitter,
-    nullptr,
-    nullptr,
-    0,
-    nullptr,
-    0,
-    "saldrin_",
-};
+// wglProfile but for the banner, the openings of the header (which stops a
+// compile that defines the prototypes' macro) and of the source (with its
+// lookup), and the pointers' prefix. wglProfile is constant-initialised, so
+// it is whole before this copy is made.
+const VariantProfile wglPrefixedProfile = [] {
+    VariantProfile profile = wglProfile;
+    profile.bannerText = QUORVI_BANNER_TEXT("quorvi", "saldrin - WGL OpenGL Extension Loading Library", "saldrin");
+    profile.headerFrameOpen = QUORVI_PREFIXED_HEADER_FRAME_OPEN("_SALDRIN_H_", "saldrin.h", "WGL_WGLEXT_PROTOTYPES", "GL/wglext.h");
+    profile.sourceFrameOpen = QUORVI_PREFIXED_SOURCE_FRAME_OPEN("saldrin_", "saldrin.h");
+    profile.pointerPrefix = "saldrin_";
+    return profile;
+}();
