@@ -318,11 +318,7 @@ TEST_P(EsPrototypesRefused, DefiningGlGlextPrototypesIsAnError)
     writeFile(source, "#define GL_GLEXT_PROTOTYPES\n#include \"quorvi_es.h\"\n");
     // The refusal is the first error; what the prototypes then break follows it.
     const std::string messages = compileQuietly(row.compiler->command, source, at.options);
-    std::string firstError;
-    for (const std::string& line : linesOf(messages))
-        if (firstError.empty() && line.find("error") != std::string::npos)
-            firstError = line;
-    EXPECT_NE(firstError.find("quorvi_es.h declares the GL ES entry points itself: do not define GL_GLEXT_PROTOTYPES"),
+    EXPECT_NE(firstErrorLine(messages).find("quorvi_es.h declares the GL ES entry points itself: do not define GL_GLEXT_PROTOTYPES"),
               std::string::npos)
         << messages.substr(0, 2000);
 }

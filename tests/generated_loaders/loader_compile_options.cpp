@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "object_symbols.h"
+#include "program_run.h"
 
 namespace fs = std::filesystem;
 
@@ -45,4 +46,12 @@ std::string foreignSymbols(const Compiler& compiler, const std::string& object, 
         if (name.rfind(lower, 0) != 0 && name.rfind(upper, 0) != 0)
             foreign += name + "\n";
     return foreign;
+}
+
+std::string firstErrorLine(const std::string& messages)
+{
+    for (const std::string& line : linesOf(messages))
+        if (line.find("error") != std::string::npos)
+            return line;
+    return "";
 }

@@ -30,3 +30,8 @@ std::string missingTools(const Compiler& compiler, LoaderApi api);
 // a line; empty when there are none, nm's failure when it failed.
 std::string foreignSymbols(const Compiler& compiler, const std::string& object, const std::string& lower,
                            const std::string& upper);
+
+// The first line of a compiler's messages that tells of an error, or empty:
+// a header's #error refusal must be that line, ahead of whatever the refused
+// setting then breaks.
+std::string firstErrorLine(const std::string& messages);

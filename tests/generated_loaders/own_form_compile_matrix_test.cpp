@@ -35,6 +35,8 @@ struct OwnFormLoader {
     const char* lower;        // the prefixes of every name the objects define
     const char* upper;
     const char* somePointer;  // a pointer the loader defines, so that an empty object cannot pass
+    const char* prototypes;   // the macro its header refuses
+    const char* refusal;      // how the refusal's message begins
 };
 
 std::string inMingwGl(const char* file)
@@ -49,15 +51,18 @@ const std::vector<OwnFormLoader>& ownFormLoaders()
     const std::string gl32 = "/usr/include/GLES3/gl32.h";
     static const std::vector<OwnFormLoader> loaders = {
         {"debian_glext_everything", LoaderApi::Gl, {glext}, "", "GL/glext.h", "quorvi", "quorvi_probe", "quorvi_",
-         "QUORVI_", "quorvi_glGenBuffers"},
+         "QUORVI_", "quorvi_glGenBuffers", "GL_GLEXT_PROTOTYPES", "quorvi.h: GL_GLEXT_PROTOTYPES is defined"},
         {"debian_glext_gl33", LoaderApi::Gl, {glext}, "--gl-version 3.3", "GL/glext.h", "quorvi", "quorvi_probe",
-         "quorvi_", "QUORVI_", "quorvi_glGenVertexArrays"},
+         "quorvi_", "QUORVI_", "quorvi_glGenVertexArrays", "GL_GLEXT_PROTOTYPES", "quorvi.h: GL_GLEXT_PROTOTYPES is defined"},
         {"mingw_wglext", LoaderApi::Wgl, {inMingwGl("wglext.h")}, "", "GL/wglext.h", "saldrin", "saldrin_probe",
-         "saldrin_", "SALDRIN_", "saldrin_wglGetExtensionsStringARB"},
+         "saldrin_", "SALDRIN_", "saldrin_wglGetExtensionsStringARB", "WGL_WGLEXT_PROTOTYPES",
+         "saldrin.h: WGL_WGLEXT_PROTOTYPES is defined"},
         {"gl2_gl2ext", LoaderApi::Es, {gl2, gl2ext}, "", "", "quorvi_es", "quorvi_es_probe", "quorvi_es_",
-         "QUORVI_ES_", "quorvi_es_glGenBuffers"},
+         "QUORVI_ES_", "quorvi_es_glGenBuffers", "GL_GLEXT_PROTOTYPES",
+         "quorvi_es.h declares the GL ES entry points itself: do not define GL_GLEXT_PROTOTYPES"},
         {"gl32_gl2ext", LoaderApi::Es, {gl32, gl2ext}, "", "", "quorvi_es", "quorvi_es_probe", "quorvi_es_",
-         "QUORVI_ES_", "quorvi_es_glDispatchCompute"},
+         "QUORVI_ES_", "quorvi_es_glDispatchCompute", "GL_GLEXT_PROTOTYPES",
+         "quorvi_es.h declares the GL ES entry points itself: do not define GL_GLEXT_PROTOTYPES"},
     };
     return loaders;
 }
@@ -101,6 +106,29 @@ std::string missingForRow(const OwnFormRow& row)
     return "";
 }
 
+// quorvi's loader and companion of the row in a new folder, and the options
+// that compile them; the folder is empty when quorvi failed.
+std::string writeOwnFormLoader(const OwnFormRow& row, std::string& options)
+{
+    const OwnFormLoader& loader = *row.loader;
+    const std::string folder = makeScratchDirectory();
+    std::string arguments = commandOf(loader.api);
+    for (const std::string& header : loader.headers)
+        arguments += " '" + header + "'";
+    const QuorviRun quorvi = runQuorvi(arguments + " " + loader.options + " --probe", folder);
+    EXPECT_EQ(quorvi.status, 0) << quorvi.messages;
+    if (quorvi.status != 0)
+        return "";
+    // The header the loader includes, as the user has it, ahead of any other
+    // of its name on the include path (mingw's own GL/glext.h).
+    if (*loader.includedAs != '\0') {
+        fs::create_directories(fs::path(folder) / "GL");
+        fs::create_symlink(loader.headers.front(), fs::path(folder) / loader.includedAs);
+    }
+    options = loaderCompileOptions(*row.compiler, loader.api, folder) + " -Wpedantic";
+    return folder;
+}
+
 class OwnFormCompileMatrix : public ::testing::TestWithParam<OwnFormRow> {};
 
 TEST_P(OwnFormCompileMatrix, LoaderAndCompanionCompilePedanticAndDefineOnlyTheirOwnNames)
@@ -111,19 +139,9 @@ TEST_P(OwnFormCompileMatrix, LoaderAndCompanionCompilePedanticAndDefineOnlyTheir
     if (!missing.empty())
         GTEST_SKIP() << missing;
 
-    const std::string folder = makeScratchDirectory();
-    std::string arguments = commandOf(loader.api);
-    for (const std::string& header : loader.headers)
-        arguments += " '" + header + "'";
-    const QuorviRun quorvi = runQuorvi(arguments + " " + loader.options + " --probe", folder);
-    ASSERT_EQ(quorvi.status, 0) << quorvi.messages;
-    // The header the loader includes, as the user has it, ahead of any other
-    // of its name on the include path (mingw's own GL/glext.h).
-    if (*loader.includedAs != '\0') {
-        fs::create_directories(fs::path(folder) / "GL");
-        fs::create_symlink(loader.headers.front(), fs::path(folder) / loader.includedAs);
-    }
-    const std::string options = loaderCompileOptions(*row.compiler, loader.api, folder) + " -Wpedantic";
+    std::string options;
+    const std::string folder = writeOwnFormLoader(row, options);
+    ASSERT_FALSE(folder.empty());
 
     for (const char* file : {loader.source, loader.probeSource}) {
         SCOPED_TRACE(file);
@@ -139,9 +157,37 @@ TEST_P(OwnFormCompileMatrix, LoaderAndCompanionCompilePedanticAndDefineOnlyTheir
     EXPECT_EQ(probeSymbols.types.count(loader.probeSource), 1u) << loader.probeSource << "() is not defined";
 }
 
-INSTANTIATE_TEST_SUITE_P(RealHeaders, OwnFormCompileMatrix, ::testing::ValuesIn(ownFormRows()),
-                         [](const auto& info) {
-                             return std::string(info.param.compiler->name) + "_" + info.param.loader->name;
-                         });
+std::string ownFormRowName(const ::testing::TestParamInfo<OwnFormRow>& info)
+{
+    return std::string(info.param.compiler->name) + "_" + info.param.loader->name;
+}
+
+INSTANTIATE_TEST_SUITE_P(RealHeaders, OwnFormCompileMatrix, ::testing::ValuesIn(ownFormRows()), ownFormRowName);
+
+// A header read after the loader's with the prototypes macro defined would
+// declare the entry points as functions under the names the loader's macros
+// give its pointers; the refusal must be the first thing the user reads, not
+// the conflicting declarations that follow it.
+class OwnFormPrototypesRefused : public ::testing::TestWithParam<OwnFormRow> {};
+
+TEST_P(OwnFormPrototypesRefused, DefiningThePrototypesMacroIsTheFirstError)
+{
+    const OwnFormRow& row = GetParam();
+    const std::string missing = missingForRow(row);
+    if (!missing.empty())
+        GTEST_SKIP() << missing;
+    std::string options;
+    const std::string folder = writeOwnFormLoader(row, options);
+    ASSERT_FALSE(folder.empty());
+    for (const char* header : {row.loader->source, row.loader->probeSource}) {
+        SCOPED_TRACE(header);
+        const std::string source = folder + "/program_" + header + ".c";
+        writeFile(source, std::string("#define ") + row.loader->prototypes + "\n#include \"" + header + ".h\"\n");
+        const std::string messages = compileQuietly(row.compiler->command, source, options);
+        EXPECT_NE(firstErrorLine(messages).find(row.loader->refusal), std::string::npos) << messages.substr(0, 2000);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RealHeaders, OwnFormPrototypesRefused, ::testing::ValuesIn(ownFormRows()), ownFormRowName);
 
 }  // namespace

@@ -6,7 +6,11 @@
 // system's GL ES headers against the GL ES driver (double/es_probe_driver.c).
 // Built natively and with mingw-w64 (run under wine, where the stubs are
 // __stdcall); the programs check the flags, the missing stubs and the lazy
-// ones and say so on their output, and this test reads their verdict.
+// ones and say so on their output, and this test reads their verdict. The GL,
+// WGL and GL ES checks run twice: on the generators' form, and on quorvi's
+// own form written by the quorvi command from the same headers, whose macros
+// give the check programs' entry-point names to its pointers and whose
+// companion saves and restores its pointer set through a table of its own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +26,7 @@
 #include "gl_probe_profile.h"
 #include "gl_profile.h"
 #include "program_run.h"
+#include "quorvi_run.h"
 #include "wgl_probe_profile.h"
 #include "wgl_profile.h"
 
@@ -31,6 +36,28 @@ namespace {
 
 const char* const kEsCoreHeader = "/usr/include/GLES3/gl32.h";
 const char* const kEsExtensionHeader = "/usr/include/GLES2/gl2ext.h";
+
+// Which of the two forms of loader and companion a check runs on.
+enum class Form { Generators, Own };
+
+const Form kForms[] = {Form::Generators, Form::Own};
+
+const char* formName(Form form)
+{
+    return form == Form::Generators ? "the generators' form" : "quorvi's own form";
+}
+
+// quorvi's own form from each argument list, into folder; "" when a run failed.
+std::string writeOwnForm(const fs::path& folder, const std::vector<std::string>& runs)
+{
+    for (const std::string& arguments : runs) {
+        const QuorviRun quorvi = runQuorvi(arguments, folder.string());
+        EXPECT_EQ(quorvi.status, 0) << quorvi.messages;
+        if (quorvi.status != 0)
+            return "";
+    }
+    return folder.string();
+}
 
 // Writes what a generator wrote into folder; false when it wrote nothing.
 bool writeGenerated(const fs::path& folder, const ProgramRun& run, const VariantProfile& profile)
@@ -46,13 +73,16 @@ bool writeGenerated(const fs::path& folder, const ProgramRun& run, const Variant
 
 // Both loaders and both companions of every block of the fixtures, in one
 // folder, the headers beside them; "" when a generator failed.
-std::string stageProbeLoaders()
+std::string stageProbeLoaders(Form form)
 {
     const fs::path folder = makeScratchDirectory();
     fs::create_directories(folder / "GL");
     fs::copy_file(fs::path(DOUBLE_DIR) / "probe_glext.h", folder / "GL/glext.h");
     fs::copy_file(fs::path(DOUBLE_DIR) / "probe_wglext.h", folder / "GL/wglext.h");
     fs::copy_file(fs::path(MINIMAL_SDL_DIR) / "SDL.h", folder / "SDL.h");
+    if (form == Form::Own)
+        return writeOwnForm(folder, {"gl '" + (folder / "GL/glext.h").string() + "' --probe",
+                                     "wgl '" + (folder / "GL/wglext.h").string() + "' --probe"});
 
     const ProgramInput gl{readFile((folder / "GL/glext.h").string()), std::nullopt, ""};
     const ProgramInput wgl{readFile((folder / "GL/wglext.h").string()), std::nullopt, ""};
@@ -66,12 +96,17 @@ std::string stageProbeLoaders()
 // The GL ES loader and companion of GLES3/gl32.h and GLES2/gl2ext.h, with
 // the versions and a few extensions, in one folder; "" when a program failed.
 // mingw-w64 has no GL ES headers: the system's stand beside the loader.
-std::string stageEsProbeLoader()
+std::string stageEsProbeLoader(Form form)
 {
     const fs::path folder = makeScratchDirectory();
     for (const char* headers : {"GLES2", "GLES3", "KHR"})
         fs::create_directory_symlink(fs::path("/usr/include") / headers, folder / headers);
     fs::copy_file(fs::path(MINIMAL_SDL_DIR) / "SDL.h", folder / "SDL.h");
+    // The same blocks: every version up to 3.2 and the three extensions.
+    if (form == Form::Own)
+        return writeOwnForm(folder, {std::string("gles '") + kEsCoreHeader + "' '" + kEsExtensionHeader +
+                                     "' --gles-version 3.2 -e GL_OES_depth24,GL_OES_mapbuffer,"
+                                     "GL_OES_vertex_array_object --probe"});
 
     const Conversion classic = convert(kEsExtensionHeader, std::string("'") + kEsCoreHeader + "'");
     EXPECT_EQ(classic.status, 0) << classic.warnings;
@@ -158,14 +193,14 @@ class ProbeBinding : public CheckProgramTest {
 protected:
     // check: "probe_gl_check", "probe_wgl_check", "probe_providers_check" or
     // "es_probe_check"; the last skips where the system's GL ES headers are
-    // not installed.
-    void build(const std::string& check)
+    // not installed. The providers' check has the generators' form only.
+    void build(const std::string& check, Form form = Form::Generators)
     {
         if (check == "es_probe_check")
-            return buildEs();
+            return buildEs(form);
         if (check == "probe_providers_check")
             return buildProviders();
-        const std::string folder = stageProbeLoaders();
+        const std::string folder = stageProbeLoaders(form);
         buildProgram(folder, check,
                      {DOUBLE_DIR "/" + check + ".c", DOUBLE_DIR "/probe_driver.c", DOUBLE_DIR "/played_context.c",
                       DOUBLE_DIR "/played_gl_queries.c",
@@ -174,11 +209,11 @@ protected:
                       folder + "/quorvi_probe.c", folder + "/saldrin.c", folder + "/saldrin_probe.c"});
     }
 
-    void buildEs()
+    void buildEs(Form form)
     {
         if (!fs::exists(kEsCoreHeader) || !fs::exists(kEsExtensionHeader))
             GTEST_SKIP() << kEsCoreHeader << " or " << kEsExtensionHeader << " is not there (Debian: libgles-dev)";
-        const std::string folder = stageEsProbeLoader();
+        const std::string folder = stageEsProbeLoader(form);
         buildProgram(folder, "es_probe_check",
                      {DOUBLE_DIR "/es_probe_check.c", DOUBLE_DIR "/es_probe_driver.c", DOUBLE_DIR "/played_context.c",
                       DOUBLE_DIR "/context_cases.c", DOUBLE_DIR "/probe_flags.c", DOUBLE_DIR "/probe_missing_calls.c",
@@ -195,31 +230,41 @@ protected:
                       folder + "/quorvi.c", folder + "/quorvi_probe.c"});
     }
 
-    void expectAllChecksPassed(const std::string& check)
+    void expectAllChecksPassed(const std::string& check, Form form = Form::Generators)
     {
-        ASSERT_NO_FATAL_FAILURE(build(check));
+        SCOPED_TRACE(formName(form));
+        ASSERT_NO_FATAL_FAILURE(build(check, form));
         if (IsSkipped())
             return;
         const Outcome outcome = run("");
         EXPECT_EQ(outcome.status, 0) << outcome.output;
         EXPECT_NE(outcome.output.find("all checks passed"), std::string::npos) << outcome.output;
-        std::cout << outcome.output;
+        std::cout << formName(form) << ":\n" << outcome.output;
+    }
+
+    void expectAllChecksPassedInBothForms(const std::string& check)
+    {
+        for (Form form : kForms) {
+            expectAllChecksPassed(check, form);
+            if (IsSkipped())
+                return;
+        }
     }
 };
 
 TEST_P(ProbeBinding, GlFlagsMissingStubsLazyStubsAndPointerSets)
 {
-    expectAllChecksPassed("probe_gl_check");
+    expectAllChecksPassedInBothForms("probe_gl_check");
 }
 
 TEST_P(ProbeBinding, WglFlagsMissingStubsLazyStubsAndPointerSets)
 {
-    expectAllChecksPassed("probe_wgl_check");
+    expectAllChecksPassedInBothForms("probe_wgl_check");
 }
 
 TEST_P(ProbeBinding, EsFlagsOfEachVersionStringMissingStubsAndLazyStubs)
 {
-    expectAllChecksPassed("es_probe_check");
+    expectAllChecksPassedInBothForms("es_probe_check");
 }
 
 TEST_P(ProbeBinding, GlEntryPointOfSeveralBlocksIsMissingOnlyWhenEveryProviderLacks)
@@ -233,19 +278,28 @@ TEST_P(ProbeBinding, DefaultHandlerLogsTheCallAndAborts)
         const char* check;
         const char* mode;  // "restored": set a handler, then NULL for the default
         const char* message;
+        Form form;
     } cases[] = {
         {"probe_gl_check", "default",
-         "quorvi: glGenPathsNV called, but the current context lacks GL_NV_path_rendering"},
+         "quorvi: glGenPathsNV called, but the current context lacks GL_NV_path_rendering", Form::Generators},
         {"probe_gl_check", "restored",
-         "quorvi: glGenPathsNV called, but the current context lacks GL_NV_path_rendering"},
+         "quorvi: glGenPathsNV called, but the current context lacks GL_NV_path_rendering", Form::Generators},
         {"probe_wgl_check", "default",
-         "saldrin: wglSaveBufferRegionARB called, but the current context lacks WGL_ARB_buffer_region"},
+         "saldrin: wglSaveBufferRegionARB called, but the current context lacks WGL_ARB_buffer_region",
+         Form::Generators},
         {"es_probe_check", "default",
-         "quorvi_es: glMapBufferOES called, but the current context lacks GL_OES_mapbuffer"},
+         "quorvi_es: glMapBufferOES called, but the current context lacks GL_OES_mapbuffer", Form::Generators},
+        // The own form's handler gets the entry point's name, not its pointer's.
+        {"probe_gl_check", "restored",
+         "quorvi: glGenPathsNV called, but the current context lacks GL_NV_path_rendering", Form::Own},
+        {"probe_wgl_check", "default",
+         "saldrin: wglSaveBufferRegionARB called, but the current context lacks WGL_ARB_buffer_region", Form::Own},
+        {"es_probe_check", "default",
+         "quorvi_es: glMapBufferOES called, but the current context lacks GL_OES_mapbuffer", Form::Own},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.check) + " " + c.mode);
-        ASSERT_NO_FATAL_FAILURE(build(c.check));
+        SCOPED_TRACE(std::string(c.check) + " " + c.mode + ", " + formName(c.form));
+        ASSERT_NO_FATAL_FAILURE(build(c.check, c.form));
         if (IsSkipped())
             return;
         const Outcome outcome = run(c.mode);
