@@ -1,6 +1,9 @@
 #include "arguments.h"
 
 #include <cstdlib>
+#include <set>
+
+#include "name_selection.h"
 
 const char* const kQuorviUsage =
     "usage: quorvi gl HEADER [-o DIR] [--gl-version M.N] [-e NAME[,NAME...]]... [--extensions-file FILE]\n"
@@ -26,8 +29,10 @@ const char* const kQuorviHelp =
     "  --gl-version M.N         want GL_VERSION_1_2 up to GL_VERSION_M_N (gl only)\n"
     "  --gles-version M.N       want GL_ES_VERSION_2_0 up to GL_ES_VERSION_M_N, M.N\n"
     "                           one of 2.0, 3.0, 3.1, 3.2 (gles only)\n"
-    "  -e NAME[,NAME...]        want these blocks; may be given more than once\n"
-    "  --extensions-file FILE   want the white-space separated block names of FILE\n"
+    "  -e NAME[,NAME...]        want these blocks (blanks after a comma are read as\n"
+    "                           part of it); may be given more than once\n"
+    "  --extensions-file FILE   want the white-space separated block names of FILE;\n"
+    "                           # starts a comment up to the end of its line\n"
     "  --skip-declared-in FILE  leave out the entry points that FILE declares as\n"
     "                           functions (the system's GL/gl.h); more than once\n"
     "                           (gl and wgl)\n"
@@ -48,7 +53,7 @@ const char* const kQuorviHelp =
     "                           entry point's name for it)\n"
     "  list HEADER...           print each block's name and the number of entry points\n"
     "                           a loader of it gets\n"
-    "  --help                   print this text\n"
+    "  --help, -h, help         print this text (also after a command)\n"
     "  --version                print the version\n"
     "\n"
     "The loaders' sources include \"SDL.h\". Compile them with `pkg-config --cflags sdl2`\n"
@@ -66,7 +71,9 @@ long glVersionNumber(const std::string& version)
 
 namespace {
 
-// Splits a -e value at its commas; empty pieces are dropped.
+// Splits a -e value at its commas, the blanks after a comma going with it
+// ("A, B" is two names; "A B" stays one, which the checks refuse); empty
+// pieces are dropped.
 void appendNames(const std::string& value, std::vector<std::string>& names)
 {
     std::size_t begin = 0;
@@ -77,7 +84,26 @@ void appendNames(const std::string& value, std::vector<std::string>& names)
         if (end > begin)
             names.push_back(value.substr(begin, end - begin));
         begin = end + 1;
+        while (begin < value.size() && (value[begin] == ' ' || value[begin] == '\t'))
+            ++begin;
     }
+}
+
+// The options of the commands that write a loader, for the hint of a
+// mistyped one.
+const char* const kOptions[] = {"-o", "-e", "--gl-version", "--gles-version", "--extensions-file",
+                                "--skip-declared-in", "--registry", "--profile", "--probe", "--warn-unknown",
+                                "--classic-names", "--help"};
+
+// "; did you mean --probe?" for an option one or two letters off a known one.
+std::string optionHint(const std::string& argument)
+{
+    const std::string given = argument.substr(0, argument.find('='));
+    for (const char* option : kOptions) {
+        if (std::string(option).size() > 2 && editDistance(given, option, 2) <= 2)
+            return std::string("; did you mean ") + option + "?";
+    }
+    return "";
 }
 
 bool isGlVersion(const std::string& text)
@@ -99,20 +125,36 @@ struct Parser {
 
     // The value of the option at arguments[i] ("--name VALUE" or "--name=VALUE"),
     // or nullopt when it is another option; a missing value is a problem.
+    std::set<std::string> given;  // the single-valued options met so far
+
+    // The value of the option at arguments[i] ("--name VALUE" or "--name=VALUE"),
+    // or nullopt when it is another option. A missing value, an option in
+    // the value's place and a second value of an option that takes one
+    // (all but -e and --skip-declared-in) are problems.
     std::optional<std::string> value(const std::string& name, bool& failed)
     {
         const std::string& argument = arguments[i];
-        if (argument == name) {
-            if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
-                problem = name + " needs a value";
-                failed = true;
-                return std::nullopt;
-            }
-            return arguments[++i];
+        const bool joined = name.size() > 2 && argument.compare(0, name.size() + 1, name + "=") == 0;
+        if (argument != name && !joined)
+            return std::nullopt;
+        if (name != "-e" && name != "--skip-declared-in" && !given.insert(name).second) {
+            problem = name + " given twice";
+            failed = true;
+            return std::nullopt;
         }
-        if (name.size() > 2 && argument.compare(0, name.size() + 1, name + "=") == 0 &&
-            argument.size() > name.size() + 1)
-            return argument.substr(name.size() + 1);
+        if (joined) {
+            if (argument.size() > name.size() + 1)
+                return argument.substr(name.size() + 1);
+        } else if (i + 1 < arguments.size() && !arguments[i + 1].empty()) {
+            const std::string& next = arguments[i + 1];
+            if (next.size() < 2 || next[0] != '-')
+                return arguments[++i];
+            problem = name + " needs a value, not the option " + next;
+            failed = true;
+            return std::nullopt;
+        }
+        problem = name + " needs a value";
+        failed = true;
         return std::nullopt;
     }
 
@@ -195,7 +237,7 @@ struct Parser {
             return true;
         }
         if (!failed)
-            problem = "unknown option " + argument;
+            problem = "unknown option " + argument + optionHint(argument);
         return false;
     }
 };
@@ -210,7 +252,7 @@ std::optional<Command> commandNamed(const std::string& word)
         return Command::Gles;
     if (word == "list")
         return Command::List;
-    if (word == "--help")
+    if (word == "--help" || word == "-h" || word == "help")
         return Command::Help;
     if (word == "--version")
         return Command::Version;
@@ -234,7 +276,7 @@ std::optional<Request> parseArguments(const std::vector<std::string>& arguments,
     request.command = *command;
     const bool takesHeader = *command != Command::Help && *command != Command::Version;
     const bool takesHeaders = *command == Command::Gles || *command == Command::List;
-    Parser parser{arguments, problem, 1};
+    Parser parser{arguments, problem, 1, {}};
     bool optionsEnded = false;
     bool haveHeader = false;
     for (; parser.i < arguments.size(); ++parser.i) {
@@ -242,6 +284,11 @@ std::optional<Request> parseArguments(const std::vector<std::string>& arguments,
         const bool isOption = !optionsEnded && argument.size() > 1 && argument[0] == '-';
         if (isOption && argument == "--") {
             optionsEnded = true;
+        } else if (isOption && takesHeader && (argument == "--help" || argument == "-h")) {
+            // quorvi gl --help: the help, whatever else the line holds.
+            Request help;
+            help.command = Command::Help;
+            return help;
         } else if (isOption && *command == Command::List && argument.rfind("--registry", 0) != 0 &&
                    argument.rfind("--profile", 0) != 0) {
             problem = "unknown option " + argument + " for " + arguments[0];

@@ -22,7 +22,8 @@ std::string lowered(std::string_view text)
     return out;
 }
 
-// Levenshtein distance, given up once it exceeds limit.
+}  // namespace
+
 std::size_t editDistance(const std::string& a, const std::string& b, std::size_t limit)
 {
     if ((a.size() > b.size() ? a.size() - b.size() : b.size() - a.size()) > limit)
@@ -41,6 +42,8 @@ std::size_t editDistance(const std::string& a, const std::string& b, std::size_t
     }
     return row[b.size()];
 }
+
+namespace {
 
 // The block that name most likely means: the same but for case, else the
 // closest within two edits, both ignoring case.

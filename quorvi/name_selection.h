@@ -39,3 +39,7 @@ Selection selectBlocks(const Wanted& wanted, const ConvertedHeader& header, cons
 // out, whether the registry knows the name.
 std::string unknownNameHint(const std::string& name, const ConvertedHeader& header, const Variant& variant,
                             const Registry* registry = nullptr);
+
+// Levenshtein distance of a and b, given up (limit + 1) once it exceeds
+// limit: the nearness of a mistyped name, or option, to a known one.
+std::size_t editDistance(const std::string& a, const std::string& b, std::size_t limit);

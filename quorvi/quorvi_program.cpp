@@ -74,6 +74,12 @@ bool readWanted(const Request& request, Wanted& wanted)
         std::size_t begin = rest.find_first_not_of(blanks);
         if (begin == std::string_view::npos)
             break;
+        // "#" starts a comment, up to the end of its line.
+        if (rest[begin] == '#') {
+            const std::size_t lineEnd = rest.find('\n', begin);
+            rest.remove_prefix(lineEnd == std::string_view::npos ? rest.size() : lineEnd);
+            continue;
+        }
         std::size_t end = std::min(rest.find_first_of(blanks, begin), rest.size());
         wanted.names.emplace_back(rest.substr(begin, end - begin));
         rest.remove_prefix(end);

@@ -90,6 +90,16 @@ TEST(Arguments, UsageErrorsSayWhatIsWrong)
         {{"gl", "a.h", "--profile", "core", "--gl-version", "3.1"},
          "--profile core needs --gl-version 3.2 or later: OpenGL 3.1 has no core profile"},
         {{"wgl", "a.h", "--registry", "gl.xml"}, "--registry is for quorvi gl, gles and list: gl.xml does not describe WGL"},
+        // An option is never a value, and an option of one value takes one.
+        {{"gl", "a.h", "-e", "-o", "a"}, "-e needs a value, not the option -o"},
+        {{"gl", "a.h", "-o", "--probe"}, "-o needs a value, not the option --probe"},
+        {{"gl", "a.h", "--extensions-file="}, "--extensions-file needs a value"},
+        {{"gl", "a.h", "--skip-declared-in="}, "--skip-declared-in needs a value"},
+        {{"gl", "a.h", "-o", "x", "-o", "y"}, "-o given twice"},
+        {{"gl", "a.h", "--gl-version", "3.3", "--gl-version=4.6"}, "--gl-version given twice"},
+        {{"gl", "a.h", "--extensions-file", "a", "--extensions-file", "b"}, "--extensions-file given twice"},
+        {{"gl", "a.h", "--prob"}, "unknown option --prob; did you mean --probe?"},
+        {{"gl", "a.h", "--gl-verison=3.3"}, "unknown option --gl-verison=3.3; did you mean --gl-version?"},
         {{"--version", "a.h"}, "unexpected argument a.h"},
     };
     for (const Case& c : cases) {
@@ -97,6 +107,29 @@ TEST(Arguments, UsageErrorsSayWhatIsWrong)
         EXPECT_FALSE(parseArguments(c.arguments, problem));
         EXPECT_EQ(problem, c.problem);
     }
+}
+
+// Every way a user asks for help gives it, and names given with blanks after
+// their commas are names.
+TEST(Arguments, HelpAndListsOfNamesAsUsersWriteThem)
+{
+    for (const std::vector<std::string>& words : std::vector<std::vector<std::string>>{
+             {"--help"}, {"-h"}, {"help"}, {"gl", "--help"}, {"gles", "a.h", "-h"}, {"list", "--help"}}) {
+        std::string problem;
+        auto request = parseArguments(words, problem);
+        ASSERT_TRUE(request) << problem;
+        EXPECT_EQ(request->command, Command::Help) << words.back();
+    }
+    std::string problem;
+    auto request = parseArguments({"gl", "a.h", "-e", "GL_A, GL_B,\t GL_C,GL_D GL_E"}, problem);
+    ASSERT_TRUE(request) << problem;
+    // A blank not after a comma stays in the name, for the checks to refuse.
+    EXPECT_EQ(request->names, (std::vector<std::string>{"GL_A", "GL_B", "GL_C", "GL_D GL_E"}));
+    // The options that may repeat.
+    EXPECT_TRUE(parseArguments({"gl", "a.h", "-e", "GL_A", "-e", "GL_B", "--skip-declared-in", "x",
+                                "--skip-declared-in", "y"},
+                               problem))
+        << problem;
 }
 
 TEST(Arguments, AHeaderAfterDoubleDashMayStartWithADash)

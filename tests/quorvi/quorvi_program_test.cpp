@@ -317,10 +317,13 @@ TEST(QuorviProgram, WarningsLeaveTheStatusAtZero)
     if (!modern)
         GTEST_SKIP() << "glext-modern.h is not among the shared headers";
     const std::string dir = makeScratchDirectory();
-    writeFile(dir + "/names.txt", "GL_KHR_debug\n  GL_NO_such_thing\t");
+    writeFile(dir + "/names.txt", "# wanted here\nGL_KHR_debug # the debug output\n  GL_NO_such_thing\t");
     ShellRun run = quorvi(dir, "gl '" + *modern + "' --extensions-file names.txt --warn-unknown -o made/in/here");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("quorvi: warning: wanted name 'GL_NO_such_thing' names no block"), std::string::npos);
+    // What follows a "#" is a comment, not names.
+    EXPECT_EQ(run.err.find("'#"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("'the'"), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("quorvi: nothing written"), std::string::npos);
     EXPECT_TRUE(fs::is_regular_file(dir + "/made/in/here/quorvi.h"));
     EXPECT_EQ(filesIn(dir + "/made/in/here").size(), 2u) << "the work folder is gone";
@@ -379,6 +382,11 @@ TEST(QuorviProgram, HelpAndVersion)
     ShellRun version = quorvi(makeScratchDirectory(), "--version");
     EXPECT_EQ(version.out, "quorvi " QUORVI_VERSION "\n");
     EXPECT_EQ(quorvi(makeScratchDirectory(), "").status, 64);
+    for (const char* asked : {"-h", "help", "gl --help", "gles x.h -h"}) {
+        ShellRun again = quorvi(makeScratchDirectory(), asked);
+        EXPECT_EQ(again.status, 0) << asked;
+        EXPECT_EQ(again.out, help.out) << asked;
+    }
 }
 
 }  // namespace
