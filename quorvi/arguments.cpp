@@ -63,7 +63,7 @@ const char* const kQuorviHelp =
     "Exit status: 0 done (warnings allowed), 1 cannot write, 2 cannot read,\n"
     "3 a wanted name, the version or the header does not fit, 64 bad usage.\n";
 
-long glVersionNumber(const std::string& version)
+long versionNumber(const std::string& version)
 {
     return std::strtol(version.c_str(), nullptr, 10) * 1000 +
            std::strtol(version.c_str() + version.find('.') + 1, nullptr, 10);
@@ -115,7 +115,7 @@ bool isGlVersion(const std::string& text)
         if (i != dot && (text[i] < '0' || text[i] > '9'))
             return false;
     }
-    return glVersionNumber(text) >= 1002;
+    return versionNumber(text) >= 1002;
 }
 
 struct Parser {
@@ -315,7 +315,7 @@ std::optional<Request> parseArguments(const std::vector<std::string>& arguments,
         return std::nullopt;
     }
     // The core profile began with OpenGL 3.2.
-    if (request.coreProfile && request.version && glVersionNumber(*request.version) < 3002) {
+    if (request.coreProfile && request.version && versionNumber(*request.version) < 3002) {
         problem = "--profile core needs --gl-version 3.2 or later: OpenGL " + *request.version + " has no core profile";
         return std::nullopt;
     }

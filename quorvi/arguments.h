@@ -28,8 +28,9 @@ struct Request {
 // The request, or nullopt with the reason for a usage error in problem.
 std::optional<Request> parseArguments(const std::vector<std::string>& arguments, std::string& problem);
 
-// A checked --gl-version "M.N" as M * 1000 + N.
-long glVersionNumber(const std::string& version);
+// A version "M.N" of the right form (--gl-version's, or a known
+// --gles-version) as M * 1000 + N.
+long versionNumber(const std::string& version);
 
 extern const char* const kQuorviUsage;
 extern const char* const kQuorviHelp;

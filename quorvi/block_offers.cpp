@@ -1,29 +1,15 @@
 #include "block_offers.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "name_selection.h"
+
 namespace {
 
 using NameViews = std::unordered_set<std::string_view>;
-
-// "GL_VERSION_3_2" as 3002; -1 for a name of another form.
-long versionOf(std::string_view name)
-{
-    const std::size_t underscore = name.rfind('_');
-    const std::size_t before = underscore == std::string_view::npos ? underscore : name.rfind('_', underscore - 1);
-    if (before == std::string_view::npos)
-        return -1;
-    const std::string major(name.substr(before + 1, underscore - before - 1));
-    const std::string minor(name.substr(underscore + 1));
-    if (major.empty() || minor.empty() || major.find_first_not_of("0123456789") != std::string::npos ||
-        minor.find_first_not_of("0123456789") != std::string::npos || major.size() > 3 || minor.size() > 3)
-        return -1;
-    return std::atol(major.c_str()) * 1000 + std::atol(minor.c_str());
-}
 
 // What the core profile of a version leaves out: the commands that the
 // versions up to it name but that its core profile no longer has, and the
@@ -37,7 +23,8 @@ CoreProfile coreProfileOf(const Registry& registry, RegistryApi api, long versio
 {
     CoreProfile core;
     for (const RegistryBlock& block : registry.blocks(api)) {
-        if (!block.version || (version > 0 && versionOf(block.name) > version))
+        // Only GL has profiles.
+        if (!block.version || (version > 0 && versionOfBlock(block.name, "GL_VERSION_") > version))
             continue;
         // In the registry's order: a later version's require brings back
         // what an earlier one removed.

@@ -1,31 +1,8 @@
 #include "converted_header.h"
 
-#include <cstdlib>
-
 #include "conversion.h"
 
 namespace {
-
-// The blocks of quorvi-classic's listing: "NAME COUNT" lines.
-std::vector<HeaderBlock> blocksOf(const std::string& listing)
-{
-    std::vector<HeaderBlock> blocks;
-    std::size_t begin = 0;
-    while (begin < listing.size()) {
-        std::size_t end = listing.find('\n', begin);
-        if (end == std::string::npos)
-            end = listing.size();
-        std::string_view line(listing.data() + begin, end - begin);
-        std::size_t blank = line.rfind(' ');
-        if (blank != std::string_view::npos) {
-            HeaderBlock block{std::string(line.substr(0, blank)), 0};
-            block.entryPoints = std::strtoul(std::string(line.substr(blank + 1)).c_str(), nullptr, 10);
-            blocks.push_back(std::move(block));
-        }
-        begin = end + 1;
-    }
-    return blocks;
-}
 
 // The blocks of the classic text that classic_writer.cpp writes: a block
 // starts with "#ifndef NAME" and "#define NAME 1", and its prototype section
@@ -110,17 +87,4 @@ ConvertedHeader convertForGeneration(const std::vector<NamedText>& headers, cons
 ConvertedHeader convertForGeneration(std::string_view text, const NameSet& skip)
 {
     return convertForGeneration({{"", text}}, skip);
-}
-
-ConvertedHeader listBlocks(const std::vector<NamedText>& headers)
-{
-    ConvertedHeader header;
-    convertAll(headers, NameSet(), OutputKind::List, header.listing, header);
-    header.blocks = blocksOf(header.listing);
-    return header;
-}
-
-ConvertedHeader listBlocks(std::string_view text)
-{
-    return listBlocks({{"", text}});
 }

@@ -23,7 +23,6 @@ struct HeaderBlock {
 struct ConvertedHeader {
     const Dialect* dialect = &kGlDialect;
     std::string classicText;
-    std::string listing;  // quorvi-classic --list's text; only from listBlocks
     std::vector<HeaderBlock> blocks;
     std::vector<std::string> warnings;  // the conversion's, without a prefix
 
@@ -42,8 +41,3 @@ struct NamedText {
 // than one header, each warning begins with its header's name.
 ConvertedHeader convertForGeneration(const std::vector<NamedText>& headers, const NameSet& skip);
 ConvertedHeader convertForGeneration(std::string_view text, const NameSet& skip);
-
-// Only the listing and the blocks, for quorvi list. The blocks are those of
-// convertForGeneration with no skip.
-ConvertedHeader listBlocks(const std::vector<NamedText>& headers);
-ConvertedHeader listBlocks(std::string_view text);

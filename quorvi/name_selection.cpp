@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <unordered_set>
 
+#include "arguments.h"
 #include "message_text.h"
+#include "probe_source.h"
 
 namespace {
 
@@ -22,28 +23,6 @@ std::string lowered(std::string_view text)
     return out;
 }
 
-}  // namespace
-
-std::size_t editDistance(const std::string& a, const std::string& b, std::size_t limit)
-{
-    if ((a.size() > b.size() ? a.size() - b.size() : b.size() - a.size()) > limit)
-        return limit + 1;
-    std::vector<std::size_t> row(b.size() + 1);
-    for (std::size_t j = 0; j <= b.size(); ++j)
-        row[j] = j;
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            std::size_t above = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            diagonal = above;
-        }
-    }
-    return row[b.size()];
-}
-
-namespace {
 
 // The block that name most likely means: the same but for case, else the
 // closest within two edits, both ignoring case.
@@ -62,27 +41,6 @@ const HeaderBlock* nearMatch(const std::string& name, const ConvertedHeader& hea
     return best;
 }
 
-// A version block's version (GL_VERSION_M_N or GL_ES_VERSION_M_N, as start
-// says) as M * 1000 + N, or -1 for other names.
-long blockVersion(const std::string& name, std::string_view start)
-{
-    if (start.empty() || !startsWith(name, start))
-        return -1;
-    const char* text = name.c_str() + start.size();
-    char* end = nullptr;
-    long major = std::strtol(text, &end, 10);
-    if (end == text || *end != '_' || !std::isdigit(static_cast<unsigned char>(end[1])))
-        return -1;
-    const char* minorText = end + 1;
-    long minor = std::strtol(minorText, &end, 10);
-    return *end == '\0' ? major * 1000 + minor : -1;
-}
-
-long requestedVersion(const std::string& version)
-{
-    std::size_t dot = version.find('.');
-    return std::strtol(version.c_str(), nullptr, 10) * 1000 + std::strtol(version.c_str() + dot + 1, nullptr, 10);
-}
 
 // A name that cannot be a block name at all.
 std::optional<std::string> malformed(const std::string& name)
@@ -110,7 +68,7 @@ void addVersionBlocks(const std::string& version, const ConvertedHeader& header,
     if (!header.find(block)) {
         std::string newest;
         for (const HeaderBlock& candidate : header.blocks) {
-            if (blockVersion(candidate.name, prefix) > blockVersion(newest, prefix))
+            if (versionOfBlock(candidate.name, prefix) > versionOfBlock(newest, prefix))
                 newest = candidate.name;
         }
         selection.errors.push_back(option + ": " + headerName + " has no block " + block +
@@ -118,9 +76,9 @@ void addVersionBlocks(const std::string& version, const ConvertedHeader& header,
                                    (variant.headerOfVersion ? "; " + variant.headerOfVersion(version) + " has it" : ""));
         return;
     }
-    const long last = requestedVersion(version);
+    const long last = versionNumber(version);
     for (const HeaderBlock& candidate : header.blocks) {
-        long v = blockVersion(candidate.name, prefix);
+        long v = versionOfBlock(candidate.name, prefix);
         if (v >= variant.firstVersion && v <= last)
             selection.names.push_back(candidate.name);
     }
@@ -208,7 +166,7 @@ Selection selectBlocks(const Wanted& wanted, const ConvertedHeader& header, cons
         if (wanted.coreProfile && block->compatibilityOnly)
             selection.warnings.push_back(name + " is an extension of the compatibility profile only: the registry "
                                                 "gives it no core profile, and a core context may not offer it");
-        if (block->entryPoints == 0 && blockVersion(name, variant.versionBlockPrefix) < 0) {
+        if (block->entryPoints == 0 && versionOfBlock(name, variant.versionBlockPrefix) < 0) {
             if (std::string warning = emptyBlockWarning(*block, wanted.probe, registry, headerName); !warning.empty())
                 selection.warnings.push_back(warning);
         }
@@ -224,4 +182,31 @@ Selection selectBlocks(const Wanted& wanted, const ConvertedHeader& header, cons
                                          [&](const std::string& name) { return !seen.insert(name).second; }),
                           selection.names.end());
     return selection;
+}
+
+std::size_t editDistance(const std::string& a, const std::string& b, std::size_t limit)
+{
+    if ((a.size() > b.size() ? a.size() - b.size() : b.size() - a.size()) > limit)
+        return limit + 1;
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j)
+        row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+long versionOfBlock(const std::string& name, std::string_view lead)
+{
+    if (lead.empty())
+        return -1;
+    const BlockVersion version = blockVersion(name, lead);
+    return version.major == 0 && version.minor == 0 ? -1 : version.major * 1000L + version.minor;
 }

@@ -43,3 +43,8 @@ std::string unknownNameHint(const std::string& name, const ConvertedHeader& head
 // Levenshtein distance of a and b, given up (limit + 1) once it exceeds
 // limit: the nearness of a mistyped name, or option, to a known one.
 std::size_t editDistance(const std::string& a, const std::string& b, std::size_t limit);
+
+// A version block's version (GL_VERSION_M_N or GL_ES_VERSION_M_N, as lead
+// says) as M * 1000 + N, or -1 for other names and an empty lead; the
+// core's reading of a block name, which the probe companions' table uses.
+long versionOfBlock(const std::string& name, std::string_view lead);

@@ -206,7 +206,7 @@ RegistryUse registryUse(const Request& request, const Dialect& dialect, const Re
     use.api = &dialect == &kEsDialect ? RegistryApi::Gles2 : RegistryApi::Gl;
     use.core = request.coreProfile && use.api == RegistryApi::Gl;
     if (request.version && use.core)
-        use.coreVersion = glVersionNumber(*request.version);
+        use.coreVersion = versionNumber(*request.version);
     return use;
 }
 
@@ -225,19 +225,16 @@ int listHeaders(const Request& request)
     std::vector<NamedText> headers;
     if (!readHeaders(request, texts, headers))
         return kCannotRead;
-    Registry fromFile;
-    const Registry* registry = registryFor(request, fromFile);
-    if (!registry)
-        return kCannotRead;
     ConvertedHeader header = convertForGeneration(headers, NameSet());
+    // The registry does not describe WGL, whose headers are listed as they are.
+    Registry fromFile;
+    const Registry* registry = nullptr;
+    if (header.dialect != &kWglDialect && !(registry = registryFor(request, fromFile)))
+        return kCannotRead;
     const RegistryUse use = registryUse(request, *header.dialect, registry);
-    if (use.registry) {
+    if (use.registry)
         countOffers(header, offersOf(header, use));
-        header.listing = listingOf(header);
-    } else {
-        header = listBlocks(headers);
-    }
-    bool written = writeStandardOutput(header.listing);
+    bool written = writeStandardOutput(listingOf(header));
     for (const std::string& warning : header.warnings)
         warn(warning);
     return written ? kDone : kCannotWrite;

@@ -1,7 +1,6 @@
 // The built-in registry and the search for a block by name.
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
@@ -19,7 +18,7 @@ struct IndexedRegistry {
 };
 
 // Set once the built-in registry is read; find compares against it.
-std::atomic<const IndexedRegistry*> indexedBuiltIn{nullptr};
+const IndexedRegistry* indexedBuiltIn = nullptr;
 
 bool byName(const RegistryBlock* a, const RegistryBlock* b)
 {
@@ -63,9 +62,8 @@ IndexedRegistry readBuiltIn()
 
 const RegistryBlock* Registry::find(RegistryApi api, std::string_view name) const
 {
-    const IndexedRegistry* builtIn = indexedBuiltIn.load(std::memory_order_acquire);
-    if (builtIn && this == &builtIn->registry)
-        return searchSorted(api == RegistryApi::Gl ? builtIn->glByName : builtIn->gles2ByName, name);
+    if (indexedBuiltIn && this == &indexedBuiltIn->registry)
+        return searchSorted(api == RegistryApi::Gl ? indexedBuiltIn->glByName : indexedBuiltIn->gles2ByName, name);
     for (const RegistryBlock& block : blocks(api))
         if (block.name == name)
             return &block;
@@ -75,6 +73,6 @@ const RegistryBlock* Registry::find(RegistryApi api, std::string_view name) cons
 const Registry& builtInRegistry()
 {
     static const IndexedRegistry indexed = readBuiltIn();
-    indexedBuiltIn.store(&indexed, std::memory_order_release);
+    indexedBuiltIn = &indexed;
     return indexed.registry;
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "conversion.h"
 #include "converted_header.h"
 #include "program_run.h"
 
@@ -13,8 +14,20 @@ static bool operator==(const HeaderBlock& a, const HeaderBlock& b)
 
 namespace {
 
+// quorvi-classic --list's blocks of text: "NAME COUNT" lines.
+std::vector<HeaderBlock> listedBlocks(const std::string& text)
+{
+    std::vector<HeaderBlock> blocks;
+    for (const std::string& line : linesOf(convertedText(text, NameSet(), OutputKind::List))) {
+        const std::size_t blank = line.rfind(' ');
+        blocks.push_back({line.substr(0, blank), std::stoul(line.substr(blank + 1))});
+    }
+    return blocks;
+}
+
 // The blocks read back from the classic text are the blocks that
-// quorvi-classic --list counts, on every header at hand.
+// quorvi-classic --list counts, on every header at hand: quorvi list prints
+// them.
 TEST(ConvertedHeader, BlocksOfTheClassicTextAreThoseOfTheListing)
 {
     const std::string shared = SHARED_HEADERS;
@@ -25,9 +38,9 @@ TEST(ConvertedHeader, BlocksOfTheClassicTextAreThoseOfTheListing)
             continue;
         const std::string text = readFile(path);
         ConvertedHeader converted = convertForGeneration(text, NameSet());
-        ConvertedHeader listed = listBlocks(text);
-        EXPECT_FALSE(listed.blocks.empty()) << path;
-        EXPECT_TRUE(converted.blocks == listed.blocks) << path;
+        const std::vector<HeaderBlock> listed = listedBlocks(text);
+        EXPECT_FALSE(listed.empty()) << path;
+        EXPECT_TRUE(converted.blocks == listed) << path;
     }
     // A block without entry points and one whose prototype spans lines.
     const std::string small = "#ifndef GL_A\n#define GL_A 1\n#endif\n"
@@ -36,7 +49,7 @@ TEST(ConvertedHeader, BlocksOfTheClassicTextAreThoseOfTheListing)
                               "typedef void (APIENTRYP PFNGLBPROC) (int a, int b);\n"
                               "typedef int (APIENTRYP PFNGLCPROC) (void);\n#endif\n";
     ConvertedHeader converted = convertForGeneration(small, NameSet());
-    EXPECT_TRUE(converted.blocks == listBlocks(small).blocks);
+    EXPECT_TRUE(converted.blocks == listedBlocks(small));
     EXPECT_EQ(converted.blocks.size(), 2u);
 }
 
@@ -54,7 +67,6 @@ TEST(ConvertedHeader, SeveralHeadersAreReadInOrderAsOne)
     EXPECT_TRUE(header.blocks == (std::vector<HeaderBlock>{{"GL_ES_VERSION_2_0", 1}, {"GL_OES_depth24", 0}}));
     EXPECT_EQ(header.warnings,
               std::vector<std::string>{"ext.h: GL_ES_VERSION_2_0 left out: an earlier header has this block"});
-    EXPECT_TRUE(listBlocks({{"core.h", es}, {"ext.h", enumsOnly}}).blocks == header.blocks);
 }
 
 }  // namespace
