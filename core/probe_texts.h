@@ -95,7 +95,7 @@ inline constexpr std::string_view kProbeHeaderFrameClose = "\n#ifdef __cplusplus
     "\treturn number;\n"                                                                    \
     "}\n\n"
 
-#define QUORVI_PROBE_READ_VERSION(lower, otherKind, lookup)                                         \
+#define QUORVI_PROBE_READ_VERSION(lower, otherKind, lookup)                                 \
     "static int " lower "read_version(int *major, int *minor)\n"                           \
     "{\n"                                                                                   \
     "\t" lower "get_string_proc get_string = (" lower "get_string_proc)" lookup "(\"glGetString\");\n" \
@@ -113,7 +113,7 @@ inline constexpr std::string_view kProbeHeaderFrameClose = "\n#ifdef __cplusplus
     "\treturn 1;\n"                                                                         \
     "}\n\n"
 
-#define QUORVI_PROBE_LIST_EXTENSIONS(lower, lookup)                                                 \
+#define QUORVI_PROBE_LIST_EXTENSIONS(lower, lookup)                                         \
     "static void " lower "list_extensions(int major)\n"                                    \
     "{\n"                                                                                   \
     "\t" lower "get_stringi_proc get_stringi = (" lower "get_stringi_proc)" lookup "(\"glGetStringi\");\n" \

@@ -82,8 +82,7 @@ BlockOffer offerOf(const ClassicBlock& block, const RegistryUse& use, const Core
     offer.compatibilityOnly = known->compatibilityOnly;
     for (const RegistryCommand& command : known->commands)
         offer.registryCommands += inProfile(command, core != nullptr);
-    offer.status = offer.registryCommands > 0 || !known->commands.empty() ? RegistryStatus::Commands
-                                                                          : RegistryStatus::TokensOnly;
+    offer.status = known->commands.empty() ? RegistryStatus::TokensOnly : RegistryStatus::Commands;
     // A version block is the header's own listing of the version; only
     // extensions gain the functions the header lists under another block.
     if (known->version)

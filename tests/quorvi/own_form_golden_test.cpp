@@ -32,11 +32,11 @@ std::vector<std::string> caseNames()
     return names;
 }
 
+// A file quorvi writes: a .c or .h file, but for the case's headers.
 bool isOutput(const std::string& name)
 {
-    return name.find('.') != std::string::npos && (name.rfind(".c") == name.size() - 2 ||
-                                                   name.rfind(".h") == name.size() - 2) &&
-           name.rfind("header", 0) != 0;
+    const std::string extension = fs::path(name).extension().string();
+    return (extension == ".c" || extension == ".h") && name.rfind("header", 0) != 0;
 }
 
 class OwnFormGolden : public testing::TestWithParam<std::string> {};

@@ -16,7 +16,7 @@ namespace {
 // string. GL ES lists them through glGetStringi from 3.0 on, in the string
 // before. Every function is looked up through SDL, so nothing needs
 // libGLESv2 at link time.
-#define QUORVI_ES_CONTEXT_READER(lookup)        \
+#define QUORVI_ES_CONTEXT_READER(lookup)                                           \
     QUORVI_PROBE_QUERY_TYPES("quorvi_es_", "GL_APIENTRY")                          \
     QUORVI_PROBE_READ_NUMBER("quorvi_es_")                                         \
     QUORVI_PROBE_READ_VERSION("quorvi_es_", "strncmp(text, \"OpenGL ES\", 9) != 0", lookup) \

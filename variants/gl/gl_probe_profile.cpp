@@ -13,7 +13,7 @@ namespace {
 // has. A desktop context lists them through glGetStringi from 3.0 on, where
 // a core profile refuses GL_EXTENSIONS, and in the string before.
 // Every function is looked up through SDL, so nothing needs libGL at link time.
-#define QUORVI_GL_CONTEXT_READER(lookup)        \
+#define QUORVI_GL_CONTEXT_READER(lookup)                                        \
     QUORVI_PROBE_QUERY_TYPES("quorvi_", "APIENTRY")                             \
     QUORVI_PROBE_READ_NUMBER("quorvi_")                                         \
     QUORVI_PROBE_READ_VERSION("quorvi_", "strncmp(text, \"OpenGL ES\", 9) == 0", lookup) \

@@ -11,7 +11,7 @@ namespace {
 // context. The extensions come from wglGetExtensionsStringARB for that device
 // context, or from wglGetExtensionsStringEXT where only that exists. Every
 // function is looked up through SDL, which finds opengl32's own exports too.
-#define SALDRIN_WGL_CONTEXT_READER(lookup)                                                         \
+#define SALDRIN_WGL_CONTEXT_READER(lookup)                                                  \
     "\ntypedef HDC (WINAPI *saldrin_get_current_dc_proc)(void);\n"                          \
     "typedef const char *(WINAPI *saldrin_get_extensions_string_arb_proc)(HDC hdc);\n"      \
     "typedef const char *(WINAPI *saldrin_get_extensions_string_ext_proc)(void);\n\n"       \
