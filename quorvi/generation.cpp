@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "driver.h"
+#include "interruption.h"
 #include "program_state.h"
 #include "work_folder.h"
 
@@ -83,6 +84,7 @@ bool generateIn(const std::string& workFolder, const std::vector<std::string>& n
         written = run.classicText;
         if (!(ok = runOne(run.generator, error)))
             break;
+        interruptionPoint();
     }
     releaseClassicFile();
     std::string backError;

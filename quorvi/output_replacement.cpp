@@ -56,3 +56,23 @@ Replacement replaceIfChanged(const std::string& made, const std::string& target,
     }
     return moveOver(made, target, error) ? Replacement::Replaced : Replacement::Failed;
 }
+
+bool holdsSameBytes(const std::string& made, const std::string& target)
+{
+    std::string madeBytes;
+    std::string targetBytes;
+    return readBytes(made, madeBytes) && readBytes(target, targetBytes) && madeBytes == targetBytes;
+}
+
+bool beginsWith(const std::string& path, const std::string& lead)
+{
+    std::string bytes;
+    if (!readBytes(path, bytes))
+        return false;
+    std::string text;
+    for (std::size_t i = 0; i < bytes.size() && text.size() < lead.size(); ++i) {
+        if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n'))
+            text += bytes[i];
+    }
+    return text == lead;
+}

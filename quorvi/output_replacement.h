@@ -15,5 +15,12 @@ enum class Replacement {
 // so that what includes it need not be compiled again.
 Replacement replaceIfChanged(const std::string& made, const std::string& target, std::string& error);
 
+// Whether target holds the bytes of made.
+bool holdsSameBytes(const std::string& made, const std::string& target);
+
+// Whether the file's text begins with lead, its CR LF line ends read as LF
+// (a Windows build writes the generated files in text mode).
+bool beginsWith(const std::string& path, const std::string& lead);
+
 // The whole file in binary, or false when it cannot be read.
 bool readBytes(const std::string& path, std::string& bytes);

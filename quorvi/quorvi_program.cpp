@@ -11,6 +11,7 @@
 #include "declared_functions.h"
 #include "generation.h"
 #include "header_kind.h"
+#include "interruption.h"
 #include "message_text.h"
 #include "name_selection.h"
 #include "output_replacement.h"
@@ -111,17 +112,140 @@ bool outputsAreFiles(const std::string& dir, const std::vector<std::string>& fil
     return true;
 }
 
-// Moves each made file over its target where its bytes changed.
-bool replaceOutputs(const std::string& dir, const std::string& work, const std::vector<std::string>& files)
+// Every name a work folder may hold: what generateIn writes there besides
+// the outputs, and the outputs of every command, so that a stale folder of
+// any of them can be taken away.
+std::vector<std::string> workFileNames()
 {
+    std::vector<std::string> names = {kWantedListFile, kClassicHeaderFile};
+    for (const Variant* variant : {&kGlVariant, &kWglVariant, &kEsVariant}) {
+        for (const GeneratorEntry* run :
+             {&variant->loader, &variant->probe, &variant->prefixedLoader, &variant->prefixedProbe}) {
+            names.emplace_back(run->profile->headerFileName);
+            names.emplace_back(run->profile->sourceFileName);
+        }
+    }
+    return names;
+}
+
+std::vector<std::string> pathsIn(const std::string& dir, const std::vector<std::string>& names)
+{
+    std::vector<std::string> paths;
+    for (const std::string& name : names)
+        paths.push_back(joinPath(dir, name));
+    return paths;
+}
+
+// The companion that an earlier run with --probe wrote, which a run without
+// it takes away, lest a stale one be built beside the new loader: known by
+// the banner of either form. A file of that name that quorvi did not write
+// is left alone.
+std::vector<std::string> staleCompanion(const Request& request, const Variant& variant)
+{
+    std::vector<std::string> stale;
+    if (request.probe)
+        return stale;
+    for (const std::string_view name : {variant.probe.profile->headerFileName, variant.probe.profile->sourceFileName}) {
+        const std::string path = joinPath(request.outputDir, std::string(name));
+        if (!isFile(path))
+            continue;
+        if (beginsWith(path, std::string(variant.probe.profile->bannerText)) ||
+            beginsWith(path, std::string(variant.prefixedProbe.profile->bannerText)))
+            stale.push_back(path);
+        else
+            warn("left " + path + " as it is: its first lines are not those of the companion quorvi writes, "
+                 "and this run without --probe makes none; remove it if it is stale");
+    }
+    return stale;
+}
+
+std::string listed(const std::vector<std::string>& paths)
+{
+    std::string list;
+    for (const std::string& path : paths)
+        list += (list.empty() ? "" : " and ") + path;
+    return list;
+}
+
+// Moves each made file over its target where its bytes changed and takes
+// the stale companion away, all in one held stretch: an interrupt finds the
+// old set or the new one, never a mix. A work folder outside the output
+// folder, which refused it (refusal says why), can only find the set up to
+// date, touching nothing.
+bool placeOutputs(const Request& request, const Variant& variant, const std::string& work,
+                  const std::vector<std::string>& files, const std::string& refusal)
+{
+    const std::string& dir = request.outputDir;
+    const std::vector<std::string> stale = staleCompanion(request, variant);
+    if (!refusal.empty()) {
+        bool upToDate = stale.empty();
+        for (const std::string& file : files)
+            upToDate = upToDate && holdsSameBytes(joinPath(work, file), joinPath(dir, file));
+        if (!upToDate)
+            report("cannot write to " + dir + ": " + refusal + " (the new loader differs from the files there)");
+        return upToDate;
+    }
+    bool ok = true;
+    holdInterrupts();
     for (const std::string& file : files) {
         std::string error;
         if (replaceIfChanged(joinPath(work, file), joinPath(dir, file), error) == Replacement::Failed) {
             report("cannot write " + joinPath(dir, file) + ": " + error);
-            return false;
+            ok = false;
+            break;
         }
+        interruptionPoint();
     }
-    return true;
+    if (ok) {
+        for (const std::string& path : stale)
+            std::remove(path.c_str());
+        keepMadeFolders();
+    }
+    releaseInterrupts();
+    if (ok && !stale.empty())
+        report("removed " + listed(stale) + ", the companion of an earlier run with --probe: this run has no --probe");
+    return ok;
+}
+
+// Whether a folder's refusal of a new entry is one of its rights, not a fault.
+bool refusesWrites(int error)
+{
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
+// Makes the output folder, and the work folder in it (or, where the output
+// folder refuses it, in the temporary folder: refusal says why); the undo
+// list follows each step, so that an interrupt takes them away again.
+bool makeFoldersFor(const Request& request, const std::string& home, std::vector<std::string>& madeFolders,
+                    std::string& work, std::string& refusal)
+{
+    std::string error;
+    holdInterrupts();
+    bool ok = makeFolders(request.outputDir, madeFolders, error);
+    setUndo(home, "", {}, madeFolders);
+    releaseInterrupts();
+    if (ok) {
+        removeStaleWorkFolders(request.outputDir, workFileNames());
+        interruptionPoint();
+        holdInterrupts();
+        ok = makeWorkFolder(request.outputDir, work, error);
+        const int reason = errno;
+        if (!ok && refusesWrites(reason)) {
+            refusal = error;
+            ok = makeWorkFolder(temporaryFolder(), work, error);
+        }
+        if (ok)
+            setUndo(home, work, pathsIn(work, workFileNames()), madeFolders);
+        releaseInterrupts();
+    }
+    if (!ok) {
+        report("cannot write to " + request.outputDir + ": " + (refusal.empty() ? error : refusal));
+        holdInterrupts();
+        removeFolders(madeFolders);
+        clearUndo();
+        releaseInterrupts();
+    }
+    return ok;
 }
 
 // Generates in a work folder inside the output folder and moves the results out.
@@ -130,25 +254,32 @@ int writeLoader(const Request& request, const Variant& variant, const GeneratorT
 {
     const std::vector<std::string> files = outputFiles(variant, request.probe);
     std::vector<std::string> madeFolders;
+    std::string home;
     std::string error;
     std::string work;
-    if (!makeFolders(request.outputDir, madeFolders, error) || !makeWorkFolder(request.outputDir, work, error)) {
-        report("cannot write to " + request.outputDir + ": " + error);
-        removeFolders(madeFolders);
+    std::string refusal;
+    if (!currentFolder(home, error)) {
+        report("cannot write to " + request.outputDir + ": the working folder: " + error);
         return kCannotWrite;
     }
+    if (!makeFoldersFor(request, home, madeFolders, work, refusal))
+        return kCannotWrite;
+    interruptionPoint();
     std::vector<GeneratorRun> runs = {{request.classicNames ? variant.loader : variant.prefixedLoader, &texts.loader}};
     if (request.probe)
         runs.push_back({request.classicNames ? variant.probe : variant.prefixedProbe, &texts.probe});
     bool ok = generateIn(work, names, runs, error);
     if (!ok && !error.empty())
         report(error);
-    ok = ok && replaceOutputs(request.outputDir, work, files);
-    std::vector<std::string> workFiles = files;
-    workFiles.insert(workFiles.end(), {kWantedListFile, kClassicHeaderFile});
-    removeWorkFolder(work, workFiles);
+    interruptionPoint();
+    ok = ok && placeOutputs(request, variant, work, files, refusal);
+    holdInterrupts();
+    removeWorkFolder(work, workFileNames());
     if (!ok)
         removeFolders(madeFolders);
+    clearUndo();
+    releaseInterrupts();
+    interruptionPoint();
     return ok ? kDone : kCannotWrite;
 }
 

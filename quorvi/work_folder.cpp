@@ -4,12 +4,17 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+
+#include <dirent.h>
 
 #ifdef _WIN32
 #include <direct.h>
 #include <process.h>
+#include <windows.h>
 #else
+#include <signal.h>
 #include <unistd.h>
 #endif
 
@@ -51,12 +56,64 @@ long processId()
 #endif
 }
 
+// Whether a process of that id runs; one that cannot be asked counts as running.
+bool isRunning(long id)
+{
+#ifdef _WIN32
+    const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(id));
+    if (!process)
+        return GetLastError() == ERROR_ACCESS_DENIED;
+    const bool running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+    CloseHandle(process);
+    return running;
+#else
+    return kill(static_cast<pid_t>(id), 0) == 0 || errno == EPERM;
+#endif
+}
+
+const char kWorkFolderLead[] = ".quorvi-work-";
+
+// The process id in a work folder's name, PID-N; -1 for any other name.
+long workFolderProcess(const std::string& name)
+{
+    const std::size_t lead = sizeof kWorkFolderLead - 1;
+    if (name.compare(0, lead, kWorkFolderLead) != 0)
+        return -1;
+    const std::size_t dash = name.find('-', lead);
+    const auto digits = [&](std::size_t begin, std::size_t end) {
+        return begin < end && name.find_first_not_of("0123456789", begin) >= end;
+    };
+    if (dash == std::string::npos || !digits(lead, dash) || !digits(dash + 1, name.size()) || dash - lead > 9)
+        return -1;
+    return std::stol(name.substr(lead, dash - lead));
+}
+
+// The first prefix of path that exists and is not a folder, or "".
+std::string fileOnTheWay(const std::string& path)
+{
+    for (std::size_t end = 1; end <= path.size(); ++end) {
+        if (end < path.size() && !isSeparator(path[end]))
+            continue;
+        const std::string prefix = path.substr(0, end);
+        struct stat status;
+        if (!isSeparator(prefix.back()) && stat(prefix.c_str(), &status) == 0 && (status.st_mode & S_IFMT) != S_IFDIR)
+            return prefix;
+    }
+    return "";
+}
+
 }  // namespace
 
 bool isFolder(const std::string& path)
 {
     struct stat status;
     return stat(path.c_str(), &status) == 0 && (status.st_mode & S_IFMT) == S_IFDIR;
+}
+
+bool isFile(const std::string& path)
+{
+    struct stat status;
+    return stat(path.c_str(), &status) == 0 && (status.st_mode & S_IFMT) != S_IFDIR;
 }
 
 bool makeFolders(const std::string& path, std::vector<std::string>& made, std::string& error)
@@ -69,7 +126,13 @@ bool makeFolders(const std::string& path, std::vector<std::string>& made, std::s
         if (isSeparator(prefix.back()) || prefix.back() == ':' || isFolder(prefix))
             continue;
         if (!makeFolder(prefix)) {
-            error = std::strerror(errno);
+            const std::string file = fileOnTheWay(path);
+            if (file.empty())
+                error = std::strerror(errno);
+            else if (file == path)
+                error = "it is a file, not a folder; give -o a folder, or move the file away";
+            else
+                error = file + " is a file, not a folder; give -o a path through folders, or move the file away";
             return false;
         }
         made.push_back(prefix);
@@ -95,6 +158,38 @@ bool makeWorkFolder(const std::string& parent, std::string& path, std::string& e
     }
     error = std::strerror(errno);
     return false;
+}
+
+std::string temporaryFolder()
+{
+#ifdef _WIN32
+    char buffer[MAX_PATH + 1];
+    const DWORD length = GetTempPathA(sizeof buffer, buffer);
+    if (length > 0 && length < sizeof buffer)
+        return std::string(buffer, length);
+    return ".";
+#else
+    const char* folder = std::getenv("TMPDIR");
+    return folder && *folder ? folder : "/tmp";
+#endif
+}
+
+void removeStaleWorkFolders(const std::string& parent, const std::vector<std::string>& fileNames)
+{
+    DIR* folder = opendir(parent.c_str());
+    if (!folder)
+        return;
+    std::vector<std::string> stale;
+    while (const dirent* entry = readdir(folder)) {
+        const long id = workFolderProcess(entry->d_name);
+        // This process's earlier folders are as dead as their runs: a run
+        // removes its own on the way out.
+        if (id >= 0 && (id == processId() || !isRunning(id)))
+            stale.push_back(entry->d_name);
+    }
+    closedir(folder);
+    for (const std::string& name : stale)
+        removeWorkFolder(joinPath(parent, name), fileNames);
 }
 
 void removeWorkFolder(const std::string& path, const std::vector<std::string>& files)
