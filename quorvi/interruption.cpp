@@ -73,6 +73,8 @@ const char* pendingName = "Ctrl-C";
 
 void say(const char* what, const char* how)
 {
+    // After what the run has said; stderr may be buffered when it is a file.
+    std::fflush(stderr);
     DWORD written;
     const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
     for (const char* text : {"quorvi: interrupted by ", what, how, "\r\n"})
@@ -95,14 +97,14 @@ BOOL WINAPI onConsoleEvent(DWORD event)
     if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT && event != CTRL_CLOSE_EVENT)
         return FALSE;
     pendingName = event == CTRL_C_EVENT ? "Ctrl-C" : event == CTRL_BREAK_EVENT ? "Ctrl-Break" : "the console's close";
+    // Pending before the lock, so that the end of a held stretch stops the run.
+    pending = 1;
     EnterCriticalSection(&lock);  // waits out a held stretch
-    if (undo.workFolder.empty()) {
-        // No open file of the run's to wait for.
-        undoNow();
+    if (undo.workFolder.empty() && undo.madeFolders.empty()) {
+        // Nothing of the run's to undo, and the run may wait for its input.
         say(pendingName, undo.placed ? ", after the new files were in place" : "; nothing written");
         ExitProcess(130);
     }
-    pending = 1;
     LeaveCriticalSection(&lock);
     // The run ends itself at its next interruption point.
     for (;;)

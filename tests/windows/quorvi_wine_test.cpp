@@ -3,9 +3,12 @@
 // quorvi-classic.exe piped into the generators' .exe files writes (the
 // generators know only those names), from paths with a drive letter and
 // backslashes; the work folder gone after each run; a mistake leaves the
-// output folder as it was; an unchanged file keeps its time stamp.
+// output folder as it was; an unchanged file keeps its time stamp; a
+// console's Ctrl-C (wine turns SIGINT into one) leaves the old files or the
+// new ones, never a mix.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -16,6 +19,7 @@
 #include <set>
 #include <string>
 
+#include "interrupted_run.h"
 #include "program_run.h"
 #include "text_difference.h"
 
@@ -283,6 +287,48 @@ TEST(WindowsQuorvi, UnchangedFilesKeepTheirTimeStampsChangedOnesAreReplaced)
     }
     EXPECT_NE(readFile(folder.out + "/quorvi.c"), folder.before.at("quorvi.c").first);
     EXPECT_EQ(namesIn(folder.out).size(), folder.before.size()) << "no work folder left";
+}
+
+// Wine hands a SIGINT to the program as a console's Ctrl-C event, which
+// quorvi.exe's console handler takes, at each of the run's points in turn.
+TEST(WindowsQuorvi, CtrlCLeavesTheOldFilesOrTheNewOnesAndNoWorkFolder)
+{
+    const std::string before = "gl '" + kMingwGlext + "' -o out " + kLoaderOptions;
+    const std::string after = "gl '" + kMingwGlext + "' -o out --gl-version 3.3";  // and no companion
+    const auto setOf = [](const std::string& arguments) {
+        const std::string dir = makeScratchDirectory();
+        const Outcome run = runIn(dir, quorviExe(arguments));
+        EXPECT_EQ(run.status, 0) << run.errors;
+        return entriesIn(dir + "/out");
+    };
+    const std::map<std::string, std::string> oldSet = setOf(before);
+    const std::map<std::string, std::string> newSet = setOf(after);
+    ASSERT_EQ(oldSet.size(), 4u);
+    ASSERT_EQ(newSet.size(), 2u);
+    int oldOnes = 0;
+    int newOnes = 0;
+    for (int point = 1;; ++point) {
+        SCOPED_TRACE("Ctrl-C at point " + std::to_string(point));
+        const std::string dir = makeScratchDirectory();
+        ASSERT_EQ(runIn(dir, quorviExe(before)).status, 0);
+        const InterruptedRun run = runInterrupted(dir, quorviExe(after), point, SIGINT, windowsPath(dir + "/pause"));
+        const std::map<std::string, std::string> left = entriesIn(dir + "/out");
+        if (!run.paused) {
+            EXPECT_EQ(run.status, 0) << run.errors;
+            EXPECT_EQ(left, newSet);
+            break;
+        }
+        EXPECT_EQ(run.status, 130);
+        const std::size_t line = run.errors.find("quorvi: interrupted by Ctrl-C");
+        EXPECT_NE(line, std::string::npos) << run.errors;
+        EXPECT_EQ(run.errors.find("\r\n", line), run.errors.size() - 2) << "the last line: " << run.errors;
+        EXPECT_TRUE(left == oldSet || left == newSet) << "a mix of " << left.size() << " entries";
+        oldOnes += left == oldSet;
+        newOnes += left == newSet;
+        ASSERT_LT(point, 40) << "the run never ends by itself";
+    }
+    EXPECT_GT(oldOnes, 2);
+    EXPECT_GT(newOnes, 2);
 }
 
 }  // namespace
