@@ -4,11 +4,13 @@
 // each mistake refused with its message and status, the output folder's files
 // untouched, time stamps included.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -230,7 +232,11 @@ TEST(QuorviProgram, AMistakeWritesNothingAndSaysWhy)
         {"gl H -o out --gl-version 9.9", 3, "--gl-version 9.9: H has no block GL_VERSION_9_9 (its newest is GL_VERSION_4_6)"},
         {"gl H -o out --gl-version 3", 64, "quorvi: --gl-version must be M.N, 1.2 or later (got '3')\nusage: quorvi gl"},
         {"wgl H -o out", 3, "H gives quorvi wgl no entry point: it is a GL header (its blocks are GL_ ones), which quorvi gl reads"},
-        {"gl H -o out/quorvi.c", 1, "quorvi: cannot write to out/quorvi.c: "},
+        {"gl H -o out/quorvi.c", 1, "quorvi: cannot write to out/quorvi.c: it is a file, not a folder; give -o a folder"},
+        {"gl H -o out/quorvi.c/sub", 1,
+         "quorvi: cannot write to out/quorvi.c/sub: out/quorvi.c is a file, not a folder; give -o a path through folders"},
+        // The folder NEW that -o made is taken away again.
+        {"gl H -o NEW/" + std::string(300, 'n'), 1, "quorvi: cannot write to NEW/nnn"},
         {"gl H -o out --registry /no/gl.xml", 2, "quorvi: cannot read /no/gl.xml: No such file or directory"},
         {"gl H -o out --registry H", 2, "quorvi: cannot read H as the registry's gl.xml: "},
         {"gl H -o out --profile core --gl-version 3.0", 64, "--profile core needs --gl-version 3.2 or later"},
@@ -287,6 +293,10 @@ TEST(QuorviProgram, AMistakeWritesNothingAndSaysWhy)
         EXPECT_EQ(run.status, c.status);
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         folder.expectUntouched();
+        std::set<std::string> beside;  // nothing beside the output folder either
+        for (const auto& entry : fs::directory_iterator(folder.dir))
+            beside.insert(entry.path().filename().string());
+        EXPECT_EQ(beside, (std::set<std::string>{"out", "stdin", "stdout", "stderr"}));
     }
 }
 
@@ -309,6 +319,107 @@ TEST(QuorviProgram, UnchangedFilesKeepTheirTimeStampsChangedOnesAreReplaced)
         EXPECT_EQ(fs::last_write_time(folder.out + "/" + name) == old.second, same) << name;
     }
     EXPECT_NE(readFile(folder.out + "/quorvi.c"), folder.before["quorvi.c"].first);
+}
+
+// Makes a folder refuse new entries, for root as well, who ignores file
+// modes: an immutable folder (chattr +i) refuses everyone. Undone when it goes.
+struct ReadOnly {
+    std::string path;
+    bool immutable = geteuid() == 0;
+    std::string refusal;  // why it could not be made read-only; "" when it is
+
+    explicit ReadOnly(const std::string& folder) : path(folder)
+    {
+        if (!immutable)
+            fs::permissions(path, fs::perms::owner_read | fs::perms::owner_exec);
+        else if (std::system(("chattr +i '" + path + "' 2> /dev/null").c_str()) != 0)
+            refusal = "running as root, and chattr +i is refused here (it needs CAP_LINUX_IMMUTABLE and a file system "
+                      "that has the flag, such as ext4): root writes in any folder despite its mode";
+    }
+    ~ReadOnly()
+    {
+        if (!immutable)
+            fs::permissions(path, fs::perms::owner_all);
+        else if (refusal.empty())
+            std::system(("chattr -i '" + path + "'").c_str());
+    }
+};
+
+TEST(QuorviProgram, AnUpToDateSetSucceedsInAReadOnlyFolderTouchingNothing)
+{
+    std::optional<std::string> modern = headerPath("glext-modern.h");
+    if (!modern)
+        GTEST_SKIP() << "glext-modern.h is not among the shared headers";
+    struct Case {
+        std::string options;
+        int status;
+        std::string message;  // all of standard error
+    };
+    const Case cases[] = {
+        {"-e GL_ARB_debug_output --probe", 0, ""},
+        {"-e GL_KHR_debug --probe", 1, "(the new loader differs from the files there)\n"},
+        {"-e GL_ARB_debug_output", 1, "(the new loader differs from the files there)\n"},  // the companion would go
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        Folder folder;
+        folder.makeLoader(*modern);
+        ReadOnly readOnly(folder.out);
+        if (!readOnly.refusal.empty())
+            GTEST_SKIP() << readOnly.refusal;
+        ShellRun run = quorvi(folder.dir, "gl '" + *modern + "' -o out " + c.options);
+        EXPECT_EQ(run.status, c.status);
+        if (c.message.empty()) {
+            EXPECT_EQ(run.err, "");
+        } else {
+            EXPECT_EQ(run.err.rfind("quorvi: cannot write to out: ", 0), 0u) << run.err;
+            EXPECT_EQ(run.err.substr(run.err.size() - std::min(run.err.size(), c.message.size())), c.message) << run.err;
+        }
+        folder.expectUntouched();
+    }
+}
+
+// A run without --probe takes away the companion that quorvi wrote, in
+// either form, and says so; a file of that name that quorvi did not write
+// stays, with a warning.
+TEST(QuorviProgram, ARunWithoutProbeRemovesTheCompanionQuorviWrote)
+{
+    std::optional<std::string> modern = headerPath("glext-modern.h");
+    if (!modern)
+        GTEST_SKIP() << "glext-modern.h is not among the shared headers";
+    struct Case {
+        std::string earlier;         // the options of the run that wrote the folder
+        std::string ownCompanion;    // "": the companion is quorvi's; else what quorvi_probe.h holds
+        std::string message;
+    };
+    const Case cases[] = {
+        {"--probe", "", "quorvi: removed out/quorvi_probe.h and out/quorvi_probe.c, the companion of an earlier run "
+                        "with --probe: this run has no --probe\n"},
+        {"--probe --classic-names", "", "quorvi: removed out/quorvi_probe.h and out/quorvi_probe.c"},
+        {"--probe", "/* my own probe */\n",
+         "quorvi: warning: left out/quorvi_probe.h as it is: its first lines are not those of the companion quorvi "
+         "writes, and this run without --probe makes none; remove it if it is stale\n"
+         "quorvi: removed out/quorvi_probe.c, the companion of an earlier run with --probe: this run has no --probe\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.earlier + " " + c.ownCompanion);
+        const std::string dir = makeScratchDirectory();
+        ASSERT_EQ(quorvi(dir, "gl '" + *modern + "' -o out -e GL_KHR_debug " + c.earlier).status, 0);
+        if (!c.ownCompanion.empty())
+            writeFile(dir + "/out/quorvi_probe.h", c.ownCompanion);
+        ShellRun run = quorvi(dir, "gl '" + *modern + "' -o out -e GL_KHR_debug");
+        EXPECT_EQ(run.status, 0);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir + "/out"))
+            names.insert(entry.path().filename().string());
+        std::set<std::string> expected = {"quorvi.h", "quorvi.c"};
+        if (!c.ownCompanion.empty()) {
+            expected.insert("quorvi_probe.h");
+            EXPECT_EQ(readFile(dir + "/out/quorvi_probe.h"), c.ownCompanion);
+        }
+        EXPECT_EQ(names, expected);
+    }
 }
 
 TEST(QuorviProgram, WarningsLeaveTheStatusAtZero)
