@@ -24,7 +24,8 @@ struct CoreHeader {
     std::string_view extensionHeader;
 };
 const CoreHeader kCoreHeaders[] = {
-    {&kGlDialect, "gl.h", "the OpenGL core header", {"__gl_h_", "__GL_H__"}, "glext.h"},  // Mesa's and Apple's guard, then Windows'
+    // The guard of Mesa's and Apple's gl.h, then that of Windows'.
+    {&kGlDialect, "gl.h", "the OpenGL core header", {"__gl_h_", "__GL_H__"}, "glext.h"},
 };
 
 bool hasLineStart(std::string_view text, const std::string& start)
@@ -125,6 +126,12 @@ std::string lead(const std::string& names, bool several, const Variant& variant)
     return names + (several ? " give" : " gives") + " quorvi " + std::string(variant.command) + " no entry point: ";
 }
 
+std::string noBlock(const Variant& variant)
+{
+    return "it has no " + std::string(variant.blockPrefix) + " block; quorvi " + std::string(variant.command) +
+           " reads " + std::string(variant.readsWhat);
+}
+
 // Why one header cannot be read, whatever the others give: it is a file
 // that quorvi wrote, a core header, or of another command's kind; and
 // beside other headers, one that adds no block of the command's.
@@ -144,8 +151,7 @@ std::optional<std::string> wrongHeaderReason(const NamedText& named, const Varia
         return std::nullopt;
     if (std::optional<std::string> foreign = foreignKind(named.text, variant))
         return lead(named.name, false, variant) + "it looks like " + *foreign;
-    return lead(named.name, false, variant) + "it has no " + std::string(variant.blockPrefix) + " block; quorvi " +
-           std::string(variant.command) + " reads " + std::string(variant.readsWhat);
+    return lead(named.name, false, variant) + noBlock(variant);
 }
 
 // "none of its 3 blocks holds one", "its one block holds none".
@@ -184,8 +190,7 @@ std::optional<std::string> unusableHeaderReason(const std::vector<NamedText>& he
     // Several headers without a block were refused one by one above.
     const std::string start = lead(headerNames(headers), several, variant);
     if (header.blocks.empty())
-        return start + "it has no " + std::string(variant.blockPrefix) + " block; quorvi " +
-               std::string(variant.command) + " reads " + std::string(variant.readsWhat);
+        return start + noBlock(variant);
     return start + noneOfTheBlocks(header.blocks.size(), several) +
            (skipping ? " that the --skip-declared-in files do not declare" : "");
 }

@@ -284,9 +284,9 @@ TEST(QuorviProgram, AMistakeWritesNothingAndSaysWhy)
     std::vector<Refused> refused = {
         {"gl", "passwd", "quorvi: passwd gives quorvi gl no entry point: it has no GL_ block; quorvi gl reads an "
                          "extension header such as glext.h", "root:x:0:0:root:/root:/bin/sh\n"},
-        {"gl", "out/quorvi.h", "quorvi: out/quorvi.h" + generated},
-        {"gl", classicDir + "/quorvi_probe.h", "quorvi: " + classicDir + "/quorvi_probe.h" + generated},
     };
+    for (const std::string& file : {std::string("out/quorvi.h"), classicDir + "/quorvi.h", classicDir + "/quorvi_probe.h"})
+        refused.push_back({"gl", file, "quorvi: " + file + generated});
     const std::string eglext = "/usr/include/EGL/eglext.h";
     const std::string glxext = "/usr/include/GL/glxext.h";
     if (fs::is_regular_file(eglext))
