@@ -7,10 +7,13 @@
 #include "converted_header.h"
 #include "variant_table.h"
 
-// Why the headers (converted together into header) give the variant no
-// entry point at all, with what they look like and which command reads
-// them, if one does; nullopt when they give some. A header of another
-// command's kind is refused even beside headers of the variant's.
+// Why the variant cannot make a loader of the headers (converted together
+// into header), with what they look like and which command reads them, if
+// one does; nullopt when it can. Each header is refused, even beside
+// headers that fit, when it is a file that quorvi wrote, the core header
+// that stands for the extension header, of another command's kind, or,
+// among several, one without a block of the variant. Then the headers are
+// refused when they give no entry point at all.
 std::optional<std::string> unusableHeaderReason(const std::vector<NamedText>& headers, const ConvertedHeader& header,
                                                 const Variant& variant, bool skipping);
 

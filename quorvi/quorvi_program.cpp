@@ -357,6 +357,12 @@ int listHeaders(const Request& request)
     if (!readHeaders(request, texts, headers))
         return kCannotRead;
     ConvertedHeader header = convertForGeneration(headers, NameSet());
+    // What the command of the headers' kind refuses is refused here too.
+    const Variant& variant = variantReading(*header.dialect);
+    if (std::optional<std::string> reason = unusableHeaderReason(headers, header, variant, false)) {
+        report(*reason);
+        return kDoesNotFit;
+    }
     // The registry does not describe WGL, whose headers are listed as they are.
     Registry fromFile;
     const Registry* registry = nullptr;

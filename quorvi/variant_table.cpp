@@ -75,6 +75,9 @@ const Variant kEsVariant = {
     {&esPrefixedProbeProfile, quorvigen_es_probe_scanner::scanHeader, quorvigen_es_probe_scanner::resetScanner},
 };
 
+const Variant* const kVariants[] = {&kGlVariant, &kWglVariant, &kEsVariant};
+const std::size_t kVariantCount = sizeof kVariants / sizeof kVariants[0];
+
 const Variant& variantReading(const Dialect& dialect)
 {
     if (&dialect == &kWglDialect)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,11 @@ struct Variant {
 extern const Variant kGlVariant;
 extern const Variant kWglVariant;
 extern const Variant kEsVariant;
+
+// Every command that writes a loader, for the checks that know a file by
+// what one of them writes.
+extern const Variant* const kVariants[];
+extern const std::size_t kVariantCount;
 
 // The command that reads headers of dialect.
 const Variant& variantReading(const Dialect& dialect);

@@ -120,6 +120,7 @@ TEST(QuorviProgram, WritesWhatThePipeWrites)
         std::string classicOptions;   // quorvi-classic's, before the headers
         std::string wantedList;       // extspec.txt for the pipe
         bool probe;
+        std::string namesFile = {};   // names.txt in quorvi's folder, for --extensions-file
     };
     std::vector<Case> cases = {
         {"gl", {"glext-v34.h"}, "", "", "", false},  // classic layout, every block
@@ -128,6 +129,10 @@ TEST(QuorviProgram, WritesWhatThePipeWrites)
         {"gl", {"glext-modern.h"}, "--gl-version 2.1 -e GL_ARB_debug_output", "",
          "GL_ARB_debug_output\nGL_VERSION_1_2\nGL_VERSION_1_3\nGL_VERSION_1_4\nGL_VERSION_1_5\nGL_VERSION_2_0\n"
          "GL_VERSION_2_1\n", false},
+        {"gl", {"glext-modern.h"}, "--gl-version 1.2", "", "GL_VERSION_1_2\n", false},  // the lowest version
+        // Lines ended by CR LF, as an editor on Windows writes them.
+        {"gl", {"glext-modern.h"}, "--extensions-file names.txt", "", "GL_ARB_debug_output\nGL_ARB_bindless_texture\n", false,
+         "GL_ARB_debug_output\r\nGL_ARB_bindless_texture\r\n"},
         {"gl", {kGlext}, "--skip-declared-in " + kGl + " --probe", "--skip-declared-in " + kGl, "", true},
         {"gl", {kGlext}, "--skip-declared-in " + kGl + " --gl-version 3.3", "--skip-declared-in " + kGl,
          "GL_VERSION_1_2\nGL_VERSION_1_3\nGL_VERSION_1_4\nGL_VERSION_1_5\nGL_VERSION_2_0\nGL_VERSION_2_1\n"
@@ -158,6 +163,8 @@ TEST(QuorviProgram, WritesWhatThePipeWrites)
             continue;
         SCOPED_TRACE(c.command + headers + " " + c.options);
         const std::string dir = makeScratchDirectory();
+        if (!c.namesFile.empty())
+            writeFile(dir + "/names.txt", c.namesFile);
         // The generators write only the classic names; quorvi's own form has
         // golden cases of its own (own_form_golden_test.cpp).
         ShellRun run = quorvi(dir, c.command + headers + " -o out --classic-names " + c.options);
@@ -219,7 +226,14 @@ TEST(QuorviProgram, AMistakeWritesNothingAndSaysWhy)
         std::string arguments;  // "H" stands for the GL header
         int status;
         std::string message;
+        bool alone = false;            // the message is the whole of standard error
+        std::string fixtureName = {};  // a file written in the folder of the run
+        std::string fixtureText = {};
     };
+    const std::string tokensOnly = "#ifndef GL_A\n#define GL_A 1\n#endif\n#ifndef GL_B\n#define GL_B 1\n#endif\n";
+    const std::string oneEntry = "#ifndef GL_A\n#define GL_A 1\n#ifdef GL_GLEXT_PROTOTYPES\n"
+                                 "GLAPI void APIENTRY glA (void);\n#endif\ntypedef void (APIENTRYP PFNGLAPROC) (void);\n"
+                                 "#endif\n";
     std::vector<Case> cases = {
         {"gl /no/such/glextt.h -o out", 2, "quorvi: cannot read /no/such/glextt.h: No such file or directory"},
         {"gl H -o out --skip-declared-in /no/gl.h", 2, "quorvi: cannot read /no/gl.h: "},
@@ -229,7 +243,8 @@ TEST(QuorviProgram, AMistakeWritesNothingAndSaysWhy)
          "quorvi: nothing written; 'quorvi list H' prints the block names"},
         {"gl H -o out -e GL_ARB_Debug_Output", 3, "; did you mean GL_ARB_debug_output?"},
         {"gl H -o out -e WGL_EXT_swap_control", 3, "; WGL_ names are for quorvi wgl"},
-        {"gl H -o out --gl-version 9.9", 3, "--gl-version 9.9: H has no block GL_VERSION_9_9 (its newest is GL_VERSION_4_6)"},
+        {"gl H -o out --gl-version 9.9", 3,
+         "quorvi: --gl-version 9.9: H has no block GL_VERSION_9_9 (its newest is GL_VERSION_4_6)\n", true},
         {"gl H -o out --gl-version 3", 64, "quorvi: --gl-version must be M.N, 1.2 or later (got '3')\nusage: quorvi gl"},
         {"wgl H -o out", 3, "H gives quorvi wgl no entry point: it is a GL header (its blocks are GL_ ones), which quorvi gl reads"},
         {"gl H -o out/quorvi.c", 1, "quorvi: cannot write to out/quorvi.c: it is a file, not a folder; give -o a folder"},
@@ -240,12 +255,60 @@ TEST(QuorviProgram, AMistakeWritesNothingAndSaysWhy)
         {"gl H -o out --registry /no/gl.xml", 2, "quorvi: cannot read /no/gl.xml: No such file or directory"},
         {"gl H -o out --registry H", 2, "quorvi: cannot read H as the registry's gl.xml: "},
         {"gl H -o out --profile core --gl-version 3.0", 64, "--profile core needs --gl-version 3.2 or later"},
+        // The header's first line is a block's start.
+        {"gl fixture.h -o out", 3, "quorvi: fixture.h gives quorvi gl no entry point: it looks like an EGL header", false,
+         "fixture.h", "#ifndef EGL_KHR_a\n#define EGL_KHR_a 1\n#endif\n"},
+        {"gl fixture.h -o out", 3, "quorvi: fixture.h gives quorvi gl no entry point: none of its 2 blocks holds one\n",
+         true, "fixture.h", tokensOnly},
+        {"gl fixture.h -o out --skip-declared-in fixture.h", 3,
+         "quorvi: fixture.h gives quorvi gl no entry point: its one block holds none that the --skip-declared-in "
+         "files do not declare\n",
+         true, "fixture.h", oneEntry},
+        // A header named as the core header that gives nothing: a slip for glext.h.
+        {"gl gl.h -o out", 3,
+         "quorvi: gl.h gives quorvi gl no entry point: it is named like gl.h, the OpenGL core header; quorvi gl reads "
+         "the extension header glext.h\n",
+         true, "gl.h", tokensOnly},
     };
     if (wglHeader)
         cases.push_back({"gl '" + *wglHeader + "' -o out", 3, "which quorvi wgl reads"});
-    for (const char* foreign : {"/usr/include/EGL/eglext.h", "/usr/include/GL/glxext.h"}) {
-        if (fs::is_regular_file(foreign))
-            cases.push_back({std::string("gl ") + foreign + " -o out", 3, "it looks like a"});
+
+    // What a command refuses, quorvi list refuses with the same words and
+    // status: a file that is no header, headers that no command reads, the
+    // core header, a loader and a companion that quorvi wrote, of its own
+    // form and of the generators'.
+    const std::string classicDir = makeScratchDirectory();
+    ASSERT_EQ(quorvi(classicDir, "gl '" + *modern + "' --classic-names --probe -e GL_KHR_debug").status, 0);
+    struct Refused {
+        std::string command;
+        std::string headers;
+        std::string message;
+        std::string fixtureText = {};  // of the file the headers name, when one is written
+    };
+    const std::string generated = " gives quorvi gl no entry point: it is a generated loader or probe companion, "
+                                  "not a header to make one from; quorvi gl reads an extension header such as glext.h";
+    std::vector<Refused> refused = {
+        {"gl", "passwd", "quorvi: passwd gives quorvi gl no entry point: it has no GL_ block; quorvi gl reads an "
+                         "extension header such as glext.h", "root:x:0:0:root:/root:/bin/sh\n"},
+    };
+    for (const std::string& file : {std::string("out/quorvi.h"), classicDir + "/quorvi.h", classicDir + "/quorvi_probe.h"})
+        refused.push_back({"gl", file, "quorvi: " + file + generated});
+    const std::string eglext = "/usr/include/EGL/eglext.h";
+    const std::string glxext = "/usr/include/GL/glxext.h";
+    if (fs::is_regular_file(eglext))
+        refused.push_back({"gl", eglext, eglext + " gives quorvi gl no entry point: it looks like an EGL header"});
+    if (fs::is_regular_file(glxext))
+        refused.push_back({"gl", glxext, glxext + " gives quorvi gl no entry point: it looks like a GLX header"});
+    if (fs::is_regular_file(kGl))
+        refused.push_back({"gl", kGl, "quorvi: " + kGl + " is not an extension header: it looks like gl.h, the OpenGL "
+                                      "core header; quorvi gl reads the extension header glext.h"});
+    // Every header given to quorvi gles is a GL ES header.
+    if (haveEsHeaders() && fs::is_regular_file(eglext))
+        refused.push_back({"gles", kGles3 + " " + eglext,
+                           "quorvi: " + eglext + " gives quorvi gles no entry point: it looks like an EGL header"});
+    for (const Refused& r : refused) {
+        for (const std::string& arguments : {r.command + " " + r.headers + " -o out", "list " + r.headers})
+            cases.push_back({arguments, 3, r.message, false, r.fixtureText.empty() ? "" : r.headers, r.fixtureText});
     }
     if (haveEsHeaders()) {
         const std::string es = kGles3 + " " + kGles2ext;  // the headers of the messages
@@ -289,9 +352,14 @@ TEST(QuorviProgram, AMistakeWritesNothingAndSaysWhy)
         SCOPED_TRACE(c.arguments);
         Folder folder;
         folder.makeLoader(*modern);
+        if (!c.fixtureName.empty())
+            writeFile(folder.dir + "/" + c.fixtureName, c.fixtureText);
         ShellRun run = quorvi(folder.dir, c.arguments);
         EXPECT_EQ(run.status, c.status);
-        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        if (c.alone)
+            EXPECT_EQ(run.err, c.message);
+        else
+            EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         folder.expectUntouched();
         std::set<std::string> beside;  // nothing beside the output folder either
         for (const auto& entry : fs::directory_iterator(folder.dir))
@@ -438,6 +506,14 @@ TEST(QuorviProgram, WarningsLeaveTheStatusAtZero)
     EXPECT_EQ(run.err.find("quorvi: nothing written"), std::string::npos);
     EXPECT_TRUE(fs::is_regular_file(dir + "/made/in/here/quorvi.h"));
     EXPECT_EQ(filesIn(dir + "/made/in/here").size(), 2u) << "the work folder is gone";
+
+    // The warnings of one header are not named by it, as quorvi-classic's are not.
+    writeFile(dir + "/one.h", "#ifndef GL_A\n#define GL_A 1\n#ifdef GL_GLEXT_PROTOTYPES\nGLAPI void glA (void);\n"
+                              "GLAPI void APIENTRY glB (void);\n#endif\ntypedef void (APIENTRYP PFNGLAPROC) (void);\n"
+                              "typedef void (APIENTRYP PFNGLBPROC) (void);\n#endif\n");
+    ShellRun one = quorvi(dir, "gl one.h -o one");
+    EXPECT_EQ(one.status, 0) << one.err;
+    EXPECT_EQ(one.err, "quorvi: warning: GL_A: glA left out: no APIENTRY before the name\n");
 
     // A later header's repeated block, named by its header.
     if (!haveEsHeaders())
