@@ -364,7 +364,10 @@ TEST(QuorviProgram, AMistakeWritesNothingAndSaysWhy)
         std::set<std::string> beside;  // nothing beside the output folder either
         for (const auto& entry : fs::directory_iterator(folder.dir))
             beside.insert(entry.path().filename().string());
-        EXPECT_EQ(beside, (std::set<std::string>{"out", "stdin", "stdout", "stderr"}));
+        std::set<std::string> expected{"out", "stdin", "stdout", "stderr"};
+        if (!c.fixtureName.empty())
+            expected.insert(c.fixtureName);
+        EXPECT_EQ(beside, expected);
     }
 }
 
