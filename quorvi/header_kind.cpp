@@ -1,6 +1,7 @@
 #include "header_kind.h"
 
 #include "header_dialect.h"
+#include "option_words.h"
 
 namespace {
 
@@ -74,5 +75,5 @@ std::optional<std::string> unusableHeaderReason(const std::vector<NamedText>& he
         return start + (several ? "they have" : "it has") + " no " + std::string(variant.blockPrefix) +
                " block; quorvi " + std::string(variant.command) + " reads " + std::string(variant.readsWhat);
     return start + "none of " + (several ? "their " : "its ") + std::to_string(header.blocks.size()) +
-           " blocks holds one" + (skipping ? " that the --skip-declared-in files do not declare" : "");
+           " blocks holds one" + (skipping ? " that the " + optionWord("--skip-declared-in") + " files do not declare" : "");
 }

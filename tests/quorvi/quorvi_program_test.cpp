@@ -328,6 +328,14 @@ TEST(QuorviProgram, WarningsLeaveTheStatusAtZero)
     EXPECT_TRUE(fs::is_regular_file(dir + "/made/in/here/quorvi.h"));
     EXPECT_EQ(filesIn(dir + "/made/in/here").size(), 2u) << "the work folder is gone";
 
+    // Only unknown names: an empty loader, and the one warning of quorvi's,
+    // nothing about the list of names that quorvi wrote for the generators.
+    ShellRun unknown = quorvi(dir, "gl '" + *modern + "' -e GL_NO_such_thing --warn-unknown -o only-unknown");
+    EXPECT_EQ(unknown.status, 0) << unknown.err;
+    EXPECT_EQ(unknown.err.rfind("quorvi: warning: wanted name 'GL_NO_such_thing' names no block", 0), 0u) << unknown.err;
+    EXPECT_EQ(std::count(unknown.err.begin(), unknown.err.end(), '\n'), 1) << unknown.err;
+    EXPECT_EQ(unknown.err.find("extspec"), std::string::npos) << unknown.err;
+
     // A later header's repeated block, named by its header.
     if (!haveEsHeaders())
         return;
