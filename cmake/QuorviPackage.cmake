@@ -19,8 +19,7 @@ add_executable(quorvi::quorvi-classic ALIAS quorvi-classic)
 add_executable(quorvi::quorvi ALIAS quorvi)
 include("${CMAKE_CURRENT_LIST_DIR}/QuorviLoader.cmake")
 
-option(QUORVI_INSTALL "Install the programs, their manual pages, the documentation and the CMake package"
-       ${PROJECT_IS_TOP_LEVEL})
+option(QUORVI_INSTALL "Install the programs, manual pages, documentation and CMake package" ${PROJECT_IS_TOP_LEVEL})
 if(NOT QUORVI_INSTALL)
   return()
 endif()
