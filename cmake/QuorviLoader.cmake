@@ -41,9 +41,11 @@
 #                              quorvi_es_probe.h, quorvi_es_probe.c), compiled
 #                              into <target> as well
 # Neither EXTENSIONS nor VERSION means every block of the header. quorvi
-# checks the wanted names against the header's blocks at build time and fails
-# the build, with a hint, for one that names none (a warning with
-# WARN_UNKNOWN_NAMES); the mistakes of the call itself stop the configure run.
+# checks the wanted names, VERSION and PROFILE against the header's blocks at
+# build time and fails the build, with a hint in the words of these keywords,
+# for one that does not fit (an unknown name is a warning with
+# WARN_UNKNOWN_NAMES); the mistakes of the call itself, a missing keyword or
+# file, stop the configure run.
 #
 # The files go to OUTPUT_DIR (relative to the current binary folder; by
 # default a folder of their own in it), which is added to the target's include
@@ -88,6 +90,11 @@ function(_quorvi_add_loader kind stem)
   if(ARG_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "${caller}: unexpected arguments: ${ARG_UNPARSED_ARGUMENTS}")
   endif()
+  # A check that must wait for the whole project names the call it is about:
+  # CMake reports a deferred call's message at no line of the caller's (the
+  # errors made at once list it in their call stack), and CMake 3.25 gives a
+  # function no way to learn that line. It knows the caller's file.
+  set(call_site "the call for TARGET ${ARG_TARGET} in ${CMAKE_CURRENT_LIST_FILE}")
   set(keywords "")
   if(ARGC GREATER 2)
     math(EXPR last "${ARGC} - 1")
@@ -114,8 +121,9 @@ function(_quorvi_add_loader kind stem)
   elseif(NOT kind STREQUAL "gles" AND DEFINED ARG_EXTENSION_HEADER)
     message(FATAL_ERROR "${caller}: EXTENSION_HEADER is for GL ES loaders only")
   endif()
-  if(DEFINED ARG_VERSION)
-    _quorvi_check_version("${caller}" "${kind}" "${ARG_VERSION}")
+  # quorvi checks the version itself, in the keywords' words.
+  if(DEFINED ARG_VERSION AND kind STREQUAL "wgl")
+    message(FATAL_ERROR "${caller}: VERSION is for GL and GL ES loaders only")
   endif()
   if(NOT TARGET quorvi::quorvi)
     message(FATAL_ERROR "${caller}: quorvi::quorvi is not defined; call find_package(quorvi) "
@@ -129,16 +137,16 @@ function(_quorvi_add_loader kind stem)
   endif()
   set_target_properties(${ARG_TARGET} PROPERTIES QUORVI_${kind}_LOADER ON)
 
-  _quorvi_input_path("${caller}" HEADER "${ARG_HEADER}" header)
+  _quorvi_input_path("${caller}" "${call_site}" HEADER "${ARG_HEADER}" header)
   set(inputs "${header}")
   set(options "")
   if(kind STREQUAL "gles")
-    _quorvi_extension_header("${caller}" "${header}" "${ARG_EXTENSION_HEADER}" extension_header)
+    _quorvi_extension_header("${caller}" "${call_site}" "${header}" "${ARG_EXTENSION_HEADER}" extension_header)
     list(APPEND inputs "${extension_header}")
     list(APPEND options "${extension_header}")
   endif()
   foreach(file IN LISTS ARG_SKIP_DECLARED_IN)
-    _quorvi_input_path("${caller}" SKIP_DECLARED_IN "${file}" skip_file)
+    _quorvi_input_path("${caller}" "${call_site}" SKIP_DECLARED_IN "${file}" skip_file)
     list(APPEND inputs "${skip_file}")
     list(APPEND options --skip-declared-in "${skip_file}")
   endforeach()
@@ -156,7 +164,7 @@ function(_quorvi_add_loader kind stem)
     list(APPEND options --profile "${ARG_PROFILE}")
   endif()
   if(DEFINED ARG_REGISTRY)
-    _quorvi_input_path("${caller}" REGISTRY "${ARG_REGISTRY}" registry)
+    _quorvi_input_path("${caller}" "${call_site}" REGISTRY "${ARG_REGISTRY}" registry)
     list(APPEND inputs "${registry}")
     list(APPEND options --registry "${registry}")
   endif()
@@ -198,7 +206,7 @@ function(_quorvi_add_loader kind stem)
     OUTPUT "${stamp}"
     BYPRODUCTS ${outputs}
     COMMAND "${CMAKE_COMMAND}" "-DCALLER=${caller}" "-DTARGET=${ARG_TARGET}" "-DSTAMP=${stamp}" -P "${runner}"
-            -- "$<TARGET_FILE:quorvi::quorvi>" ${kind} "${header}" ${options}
+            -- "$<TARGET_FILE:quorvi::quorvi>" ${kind} --cmake-keywords "${header}" ${options}
     DEPENDS ${inputs} quorvi::quorvi "${runner}"
     COMMENT "Generating ${shown_outputs} for ${ARG_TARGET}"
     VERBATIM)
@@ -223,8 +231,8 @@ function(_quorvi_add_loader kind stem)
     _quorvi_keep_gles_prototypes_out(${ARG_TARGET})
   endif()
   # Which SDL the target uses is known once its folder has been read.
-  cmake_language(EVAL CODE "cmake_language(DEFER CALL _quorvi_find_sdl [==[${caller}]==] [==[${ARG_TARGET}]==]
-                                                     [==[${sources}]==])")
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL _quorvi_find_sdl [==[${caller}]==] [==[${call_site}]==]
+                                                     [==[${ARG_TARGET}]==] [==[${sources}]==])")
 endfunction()
 
 # The loader's sources include "SDL.h". SDL 2's targets put <prefix>/include/SDL2
@@ -238,7 +246,7 @@ endfunction()
 # A library named only inside a generator expression (other than LINK_ONLY)
 # or linked from another folder after this one has been read is not seen, nor
 # are -I flags among the compile options; so finding no SDL is a warning.
-function(_quorvi_find_sdl caller target sources)
+function(_quorvi_find_sdl caller call_site target sources)
   set(sdl2_names SDL2::SDL2 SDL2::SDL2-static SDL2::Headers SDL2 SDL2-static)
   set(sdl3_names SDL3::SDL3 SDL3::SDL3-shared SDL3::SDL3-static SDL3::Headers)
   foreach(list_name sdl2_names sdl3_names)
@@ -326,7 +334,8 @@ function(_quorvi_find_sdl caller target sources)
                     "SDL3::Headers, SDL2::SDL2, SDL2::SDL2-static), not even through the libraries it "
                     "links, and no folder of its include path holds SDL.h or SDL3/SDL.h. The loader "
                     "includes \"SDL.h\" and calls SDL_GL_GetProcAddress: link SDL, e.g. with "
-                    "target_link_libraries(${target} PRIVATE SDL3::SDL3) after find_package(SDL3).")
+                    "target_link_libraries(${target} PRIVATE SDL3::SDL3) after find_package(SDL3). "
+                    "(In ${call_site}.)")
   endif()
 endfunction()
 
@@ -390,9 +399,9 @@ endfunction()
 # The GL ES extension header, read after the core header: the one given, or
 # GLES2/gl2ext.h beside the core header's folder, as Khronos lays them out.
 # The default must exist now: a call that names no file cannot wait for a rule.
-function(_quorvi_extension_header caller header given output_var)
+function(_quorvi_extension_header caller call_site header given output_var)
   if(NOT given STREQUAL "")
-    _quorvi_input_path("${caller}" EXTENSION_HEADER "${given}" path)
+    _quorvi_input_path("${caller}" "${call_site}" EXTENSION_HEADER "${given}" path)
   else()
     cmake_path(GET header PARENT_PATH folder)
     cmake_path(APPEND folder .. GLES2 gl2ext.h OUTPUT_VARIABLE path)
@@ -433,36 +442,23 @@ function(_quorvi_refuse_empty_keywords caller arguments)
   endforeach()
 endfunction()
 
-function(_quorvi_check_version caller kind version)
-  if(kind STREQUAL "gles")
-    if(NOT version MATCHES "^(2\\.0|3\\.[0-2])$")
-      message(FATAL_ERROR "${caller}: VERSION must be 2.0, 3.0, 3.1 or 3.2 (got '${version}')")
-    endif()
-    return()
-  elseif(NOT kind STREQUAL "gl")
-    message(FATAL_ERROR "${caller}: VERSION is for GL and GL ES loaders only")
-  endif()
-  if(NOT version MATCHES "^[0-9]+\\.[0-9]+$" OR version VERSION_LESS 1.2)
-    message(FATAL_ERROR "${caller}: VERSION must be <major>.<minor>, 1.2 or later (got '${version}')")
-  endif()
-endfunction()
-
 # An input file must exist, or be made by a rule of this build. Such a rule
 # may come later in the configure run, so a missing file is looked at again
 # once the whole project has been read.
-function(_quorvi_input_path caller keyword path output_var)
+function(_quorvi_input_path caller call_site keyword path output_var)
   cmake_path(ABSOLUTE_PATH path BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" NORMALIZE OUTPUT_VARIABLE absolute)
   if(NOT EXISTS "${absolute}")
     # A deferred call expands its arguments only when it runs, so they are written in now.
     cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [==[${CMAKE_SOURCE_DIR}]==] CALL
-                              _quorvi_check_input_made [==[${caller}]==] [==[${keyword}]==] [==[${absolute}]==])")
+                              _quorvi_check_input_made [==[${caller}]==] [==[${call_site}]==] [==[${keyword}]==]
+                              [==[${absolute}]==])")
   endif()
   set(${output_var} "${absolute}" PARENT_SCOPE)
 endfunction()
 
 # A rule's output is marked GENERATED only in the folder of its rule, so every
 # folder of the build is asked.
-function(_quorvi_check_input_made caller keyword path)
+function(_quorvi_check_input_made caller call_site keyword path)
   if(EXISTS "${path}")
     return()
   endif()
@@ -476,5 +472,6 @@ function(_quorvi_check_input_made caller keyword path)
     get_property(subfolders DIRECTORY "${folder}" PROPERTY SUBDIRECTORIES)
     list(APPEND folders ${subfolders})
   endwhile()
-  message(FATAL_ERROR "${caller}: ${keyword} file '${path}' does not exist, and no rule of the build makes it")
+  message(FATAL_ERROR "${caller}: ${keyword} file '${path}' does not exist, and no rule of the build makes it "
+                      "(in ${call_site})")
 endfunction()

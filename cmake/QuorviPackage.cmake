@@ -2,7 +2,7 @@
 # their probe companions' quorvi::quorvigen-probe and quorvi::saldringen-probe,
 # the GL ES generator quorvi::quorvigen-es and its probe companion's
 # quorvi::quorvigen-es-probe, quorvi::quorvi-classic and quorvi::quorvi; the
-# loader functions, and the manual pages. In the build tree the names are
+# loader functions, the manual pages and the documentation. In the build tree the names are
 # aliases of the project's own targets, so that add_subdirectory or
 # FetchContent of this project gives a consumer the same names as
 # find_package(quorvi) does.
@@ -19,7 +19,7 @@ add_executable(quorvi::quorvi-classic ALIAS quorvi-classic)
 add_executable(quorvi::quorvi ALIAS quorvi)
 include("${CMAKE_CURRENT_LIST_DIR}/QuorviLoader.cmake")
 
-option(QUORVI_INSTALL "Install the programs, their manual pages and the CMake package" ${PROJECT_IS_TOP_LEVEL})
+option(QUORVI_INSTALL "Install the programs, manual pages, documentation and CMake package" ${PROJECT_IS_TOP_LEVEL})
 if(NOT QUORVI_INSTALL)
   return()
 endif()
@@ -45,3 +45,7 @@ install(FILES "${PROJECT_SOURCE_DIR}/man/quorvigen.1" "${PROJECT_SOURCE_DIR}/man
               "${PROJECT_SOURCE_DIR}/man/quorvigen-es.1" "${PROJECT_SOURCE_DIR}/man/quorvigen-es-probe.1"
               "${PROJECT_SOURCE_DIR}/man/quorvi-classic.1" "${PROJECT_SOURCE_DIR}/man/quorvi.1"
         DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+# README and the pages it links to, in the layout those links expect.
+install(FILES "${PROJECT_SOURCE_DIR}/README.md" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+file(GLOB quorvi_docs LIST_DIRECTORIES FALSE CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/docs/*.md")
+install(FILES ${quorvi_docs} DESTINATION "${CMAKE_INSTALL_DOCDIR}/docs")

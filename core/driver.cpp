@@ -13,7 +13,7 @@ constexpr const char* kWantedListFile = "extspec.txt";
 
 }  // namespace
 
-int runGenerator(const VariantProfile& profile, void (*scan)(), int argumentCount)
+int runGenerator(const VariantProfile& profile, void (*scan)(), int argumentCount, bool namesChecked)
 {
     warnIgnoredArguments(profile, argumentCount);
     WantedListLoad load = loadWantedList(kWantedListFile);
@@ -27,6 +27,7 @@ int runGenerator(const VariantProfile& profile, void (*scan)(), int argumentCoun
     scan();
     warnNoBlock(profile);
     warnGeneratedLayout(profile);
-    warnUnfoundNames(profile);
+    if (!namesChecked)
+        warnUnfoundNames(profile);
     return profile.emitter->writeFiles(profile) ? 0 : 1;
 }

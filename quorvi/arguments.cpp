@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <set>
 
+#include "option_words.h"
+
 #include "name_selection.h"
 
 const char* const kQuorviUsage =
@@ -56,9 +58,12 @@ const char* const kQuorviHelp =
     "  --help, -h, help         print this text (also after a command)\n"
     "  --version                print the version\n"
     "\n"
-    "The loaders' sources include \"SDL.h\". Compile them with `pkg-config --cflags sdl2`\n"
-    "for SDL 2, and for SDL 3, whose SDL.h is in the SDL3 folder of its include folder, with\n"
-    "  `pkg-config --cflags sdl3` -I\"$(pkg-config --variable=includedir sdl3)/SDL3\"\n"
+    "The loaders' sources include \"SDL.h\". Compile them with -fvisibility=hidden, a GL\n"
+    "loader and every file that includes quorvi.h also with -DNO_SDL_GLEXT, for SDL 2 and\n"
+    "for SDL 3 (whose SDL.h is in the SDL3 folder of its include folder):\n"
+    "  cc -fvisibility=hidden -DNO_SDL_GLEXT -c quorvi.c `pkg-config --cflags sdl2`\n"
+    "  cc -fvisibility=hidden -DNO_SDL_GLEXT -c quorvi.c `pkg-config --cflags sdl3` \\\n"
+    "     -I\"$(pkg-config --variable=includedir sdl3)/SDL3\"\n"
     "\n"
     "Exit status: 0 done (warnings allowed), 1 cannot write, 2 cannot read,\n"
     "3 a wanted name, the version or the header does not fit, 64 bad usage.\n";
@@ -70,6 +75,9 @@ long versionNumber(const std::string& version)
 }
 
 namespace {
+
+// Not in the help: the CMake functions' build step passes it (option_words.h).
+const char* const kCMakeKeywordsOption = "--cmake-keywords";
 
 // Splits a -e value at its commas, the blanks after a comma going with it
 // ("A, B" is two names; "A B" stays one, which the checks refuse); empty
@@ -138,7 +146,7 @@ struct Parser {
         if (argument != name && !joined)
             return std::nullopt;
         if (name != "-e" && name != "--skip-declared-in" && !given.insert(name).second) {
-            problem = name + " given twice";
+            problem = optionWord(name) + " given twice";
             failed = true;
             return std::nullopt;
         }
@@ -149,11 +157,11 @@ struct Parser {
             const std::string& next = arguments[i + 1];
             if (next.size() < 2 || next[0] != '-')
                 return arguments[++i];
-            problem = name + " needs a value, not the option " + next;
+            problem = optionWord(name) + " needs a value, not the option " + next;
             failed = true;
             return std::nullopt;
         }
-        problem = name + " needs a value";
+        problem = optionWord(name) + " needs a value";
         failed = true;
         return std::nullopt;
     }
@@ -167,6 +175,8 @@ struct Parser {
             return request.warnUnknown = true;
         if (argument == "--classic-names")
             return request.classicNames = true;
+        if (argument == kCMakeKeywordsOption)
+            return true;  // taken before the parse
         bool failed = false;
         if (auto v = value("-o", failed)) {
             request.outputDir = *v;
@@ -177,7 +187,7 @@ struct Parser {
             const std::size_t before = request.names.size();
             appendNames(*v, request.names);
             if (request.names.size() == before)
-                problem = "-e needs a name";
+                problem = optionWord("-e") + " needs a name";
             return request.names.size() != before;
         }
         if (auto v = value("--gl-version", failed)) {
@@ -188,7 +198,7 @@ struct Parser {
                 return false;
             }
             if (!isGlVersion(*v)) {
-                problem = "--gl-version must be M.N, 1.2 or later (got '" + *v + "')";
+                problem = optionWord("--gl-version") + " must be M.N, 1.2 or later (got '" + *v + "')";
                 return false;
             }
             request.version = *v;
@@ -217,7 +227,7 @@ struct Parser {
                 return false;
             }
             if (*v != "core" && *v != "compatibility") {
-                problem = "--profile must be core or compatibility (got '" + *v + "')";
+                problem = optionWord("--profile") + " must be core or compatibility (got '" + *v + "')";
                 return false;
             }
             request.coreProfile = *v == "core";
@@ -264,6 +274,13 @@ std::optional<Command> commandNamed(const std::string& word)
 std::optional<Request> parseArguments(const std::vector<std::string>& arguments, std::string& problem)
 {
     Request request;
+    useOptionWords(OptionWords::CommandLine);
+    for (const std::string& argument : arguments) {
+        if (argument == "--")
+            break;
+        if (argument == kCMakeKeywordsOption)
+            useOptionWords(OptionWords::CMakeKeywords);
+    }
     if (arguments.empty()) {
         problem = "no command given";
         return std::nullopt;
@@ -316,7 +333,8 @@ std::optional<Request> parseArguments(const std::vector<std::string>& arguments,
     }
     // The core profile began with OpenGL 3.2.
     if (request.coreProfile && request.version && versionNumber(*request.version) < 3002) {
-        problem = "--profile core needs --gl-version 3.2 or later: OpenGL " + *request.version + " has no core profile";
+        problem = optionWord("--profile") + " core needs " + optionWord("--gl-version") + " 3.2 or later: OpenGL " +
+                  *request.version + " has no core profile";
         return std::nullopt;
     }
     return request;

@@ -46,7 +46,8 @@ bool runOne(const GeneratorEntry& generator, std::string& error)
     }
     resetProgramState();
     generator.resetScanner();
-    const int status = runGenerator(*generator.profile, generator.scanHeader);
+    // quorvi has checked the names against the header, and said what was wrong.
+    const int status = runGenerator(*generator.profile, generator.scanHeader, 0, true);
     resetProgramState();
     return status == 0;
 }

@@ -1,6 +1,7 @@
 #include "header_kind.h"
 
 #include "header_dialect.h"
+#include "option_words.h"
 
 namespace {
 
@@ -192,5 +193,5 @@ std::optional<std::string> unusableHeaderReason(const std::vector<NamedText>& he
     if (header.blocks.empty())
         return start + noBlock(variant);
     return start + noneOfTheBlocks(header.blocks.size(), several) +
-           (skipping ? " that the --skip-declared-in files do not declare" : "");
+           (skipping ? " that the " + optionWord("--skip-declared-in") + " files do not declare" : "");
 }

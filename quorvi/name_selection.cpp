@@ -6,6 +6,7 @@
 
 #include "arguments.h"
 #include "message_text.h"
+#include "option_words.h"
 #include "probe_source.h"
 
 namespace {
@@ -57,7 +58,7 @@ std::optional<std::string> malformed(const std::string& name)
 void addVersionBlocks(const std::string& version, const ConvertedHeader& header, const Variant& variant,
                       const std::string& headerName, Selection& selection)
 {
-    const std::string option = std::string(variant.versionOption) + " " + version;
+    const std::string option = optionWord(variant.versionOption) + " " + version;
     if (variant.isKnownVersion && !variant.isKnownVersion(version)) {
         selection.errors.push_back(option + ": the versions are " + std::string(variant.knownVersions));
         return;
@@ -105,14 +106,14 @@ std::string emptyBlockWarning(const HeaderBlock& block, bool probe, const Regist
         std::string text = block.name + " holds no entry point in " + headerName;
         if (!registry)
             return text + ": the loader gets nothing from it";
-        return text + ", and the registry does not know it: a newer gl.xml, given with --registry, may list "
-                      "its functions";
+        return text + ", and the registry does not know it: a newer gl.xml, given with " + optionWord("--registry") +
+                      ", may list its functions";
     }
     if (block.registryCommands == 0)
         return probe ? "" : block.name + " defines only tokens: the loader needs nothing for it";
     return block.name + " gets no entry point: " + headerName + " has none of the " +
            std::to_string(block.registryCommands) +
-           " functions the registry lists for it, or --skip-declared-in leaves them out";
+           " functions the registry lists for it, or " + optionWord("--skip-declared-in") + " leaves them out";
 }
 
 }  // namespace
@@ -136,7 +137,7 @@ std::string unknownNameHint(const std::string& name, const ConvertedHeader& head
         if (registry->find(RegistryApi::Gl, name))
             return "; the registry knows it: a newer header has its functions";
         return "; neither the header nor the registry knows it: a newer header, and a newer gl.xml given "
-               "with --registry, may";
+               "with " + optionWord("--registry") + ", may";
     }
     return std::string(variant.unmatchedNameHint);
 }

@@ -14,6 +14,7 @@
 #include "interruption.h"
 #include "message_text.h"
 #include "name_selection.h"
+#include "option_words.h"
 #include "output_replacement.h"
 #include "registry.h"
 #include "whole_text.h"
@@ -428,7 +429,7 @@ int makeLoader(const Request& request)
             report(error);
         if (selection.unknownNames)
             report("nothing written; '" + listCommand(request) +
-                   "' prints the block names, --warn-unknown makes unknown names a warning");
+                   "' prints the block names, " + optionWord("--warn-unknown") + " makes unknown names a warning");
         return kDoesNotFit;
     }
     for (const std::string& warning : header.warnings)
@@ -449,7 +450,9 @@ int runQuorvi(const std::vector<std::string>& arguments)
     std::optional<Request> request = parseArguments(arguments, problem);
     if (!request) {
         report(problem);
-        std::fputs(kQuorviUsage, stderr);
+        // A CMake user wrote keywords, not this command line.
+        if (usedOptionWords() == OptionWords::CommandLine)
+            std::fputs(kQuorviUsage, stderr);
         return kUsage;
     }
     switch (request->command) {

@@ -9,6 +9,7 @@
 #   ${PROJECT_SOURCE_DIR}/path          stated as `path`
 #   ${PROJECT_IS_TOP_LEVEL}             stated as `ON`, the meaning saying
 #                                       `OFF` when quorvi is a subproject
+#   ${QUORVI_Y}                         stated as `QUORVI_Y`, another setting's value
 cmake_minimum_required(VERSION 3.25)
 set(doc "${SOURCE_DIR}/docs/build-settings.md")
 
@@ -39,6 +40,7 @@ foreach(list IN LISTS lists)
       string(REGEX REPLACE "^option\\(QUORVI_[A-Z_]+ \"[^\"]*\" ([^ ()\n]+)\\)$" "\\1" value "${entry}")
     endif()
     string(REPLACE "\${PROJECT_SOURCE_DIR}/" "" value "${value}")
+    string(REGEX REPLACE "^\\\${(QUORVI_[A-Z_]+)}$" "\\1" value "${value}")
     set(default_of_${name} "${value}")
     set(file_of_${name} "${list}")
     list(APPEND defined ${name})

@@ -9,6 +9,26 @@
 # reach the consumer. Every path holds a blank.
 include("${CMAKE_CURRENT_LIST_DIR}/test_steps.cmake")
 
+# quorvi's lines in build_output name the call's keywords (VERSION,
+# WARN_UNKNOWN_NAMES), never quorvi's options, and no usage text follows them.
+function(expect_keywords_only description)
+  string(REGEX MATCHALL "quorvi: [^\n]*" lines "${build_output}")
+  expect_text("${description}, quorvi's words" "${lines}" LACKS " --" " -e " " -o ")
+  expect_text("${description}" "${build_output}" LACKS "usage: quorvi")
+endfunction()
+
+# The fixture's line that calls the function: a configure-time error names it,
+# in CMake's call stack when made at the call, in its text when it waits for
+# the whole project (the deferred checks of a file a rule may make).
+file(READ "${FIXTURE_DIR}/CMakeLists.txt" fixture_text)
+string(FIND "${fixture_text}" "\ncmake_language(EVAL CODE \"\${call}\")" at)
+string(SUBSTRING "${fixture_text}" 0 ${at} before_call)
+string(REGEX MATCHALL "\n" line_ends "\n${before_call}\n")
+list(LENGTH line_ends call_line)
+function(expect_caller_named description)
+  expect_text("${description}, the caller's line" "${configure_output}" CONTAINS "CMakeLists.txt:${call_line}:EVAL")
+endfunction()
+
 file(REMOVE_RECURSE "${WORK}")
 set(header "${WORK}/header dir/glext sample.h")
 configure_file("${SAMPLE_HEADER}" "${header}" COPYONLY)
@@ -128,7 +148,7 @@ expect_file_text("VERSION 1.5 and GL_EXT_blend_minmax" "${version_loader}"
 # loader of the last build that succeeded stays as it was.
 string(ASCII 239 187 191 byte_order_mark)
 foreach(case
-    "--gl-version 2.1: ${made_header} has no block GL_VERSION_2_1 (its newest is GL_VERSION_2_0)=VERSION|2.1"
+    "VERSION 2.1: ${made_header} has no block GL_VERSION_2_1 (its newest is GL_VERSION_2_0)=VERSION|2.1"
     "wanted name 'GL_EXT_blend_minmx' names no block of ${made_header}; did you mean GL_EXT_blend_minmax?=EXTENSIONS|GL_EXT_blend_minmx|GL_EXT_blend_minmax"
     "wanted name 'EXT_blend_minmax' names no block of ${made_header}; the header has GL_EXT_blend_minmax=EXTENSIONS|EXT_blend_minmax"
     "wanted name 'GL_EXT_blend minmax' holds white space=EXTENSIONS|GL_EXT_blend minmax"
@@ -137,6 +157,7 @@ foreach(case
   configure_fixture("${version_build}" SUCCEEDS "-DLOADER_ARGS=${version_args}|${case}")
   foreach(attempt IN ITEMS first second)
     build_fixture("${version_build}" FAILS)
+    expect_keywords_only("${attempt} build, ${case}")
     string(REGEX REPLACE "[ \n]+" " " build_output "${build_output}")
     expect_text("${attempt} build, ${case}" "${build_output}" CONTAINS "quorvi: ${message}"
                 "quorvi_add_gl_loader: no loader generated for fixture (quorvi exit status 3)")
@@ -156,7 +177,7 @@ foreach(setting IN ITEMS "-DLOADER_ARGS=${version_args}|EXTENSIONS|GL_EXT_blend_
   string(REGEX REPLACE "[ \n]+" " " build_output "${build_output}")
   expect_text("unknown name as a warning (${setting})" "${build_output}"
               CONTAINS "quorvi: warning: wanted name 'GL_EXT_blend_minmx' names no block"
-              LACKS "no loader generated")
+              LACKS "no loader generated" "extspec.txt")
   expect_file_text("loader with an unknown name" "${version_loader}" CONTAINS "#define glBlendEquationEXT " LACKS "glGenBuffers")
 endforeach()
 
@@ -184,14 +205,20 @@ build_fixture("${subfolder_build}" SUCCEEDS)
 file(GLOB_RECURSE subfolder_loader "${subfolder_build}/quorvi/*/generated/quorvi.h")
 expect_file_text("header made in a subfolder" "${subfolder_loader}" CONTAINS "#define glBlendEquationEXT ")
 
-# --- A failing run fails the build with quorvi's message: the header a folder
-# (cannot read), an output a folder (cannot write, and nothing else written).
+# --- A failing run fails the build with quorvi's message, which names the
+# keywords of the call, not quorvi's options: the header a folder (cannot
+# read), an output a folder (cannot write, and nothing else written), a
+# VERSION or PROFILE quorvi refuses.
 set(fail_build "${WORK}/failing build")
 foreach(case
     "cannot read ${WORK}/header dir=2=HEADER|${WORK}/header dir"
     "cannot write ${fail_build}/out/quorvi_probe.h: it is a folder=1=HEADER|${header}|OUTPUT_DIR|out|PROBE"
-    "nothing written; 'quorvi list ${header}' prints the block names=3=HEADER|${header}|EXTENSIONS|GL_EXT_blend_minmax|GL_EXT_nothing_like_it"
-    "--profile must be core or compatibility (got 'es')=64=HEADER|${header}|PROFILE|es"
+    "nothing written; 'quorvi list ${header}' prints the block names, WARN_UNKNOWN_NAMES makes unknown names a warning=3=HEADER|${header}|EXTENSIONS|GL_EXT_blend_minmax|GL_EXT_nothing_like_it"
+    "PROFILE must be core or compatibility (got 'es')=64=HEADER|${header}|PROFILE|es"
+    "PROFILE core needs VERSION 3.2 or later: OpenGL 3.1 has no core profile=64=HEADER|${header}|PROFILE|core|VERSION|3.1"
+    "VERSION must be M.N, 1.2 or later (got '3')=64=HEADER|${header}|VERSION|3"
+    "VERSION must be M.N, 1.2 or later (got '1.1')=64=HEADER|${header}|VERSION|1.1"
+    "VERSION must be M.N, 1.2 or later (got '1.5.1')=64=HEADER|${header}|VERSION|1.5.1"
     "cannot read ${header} as the registry's gl.xml: =2=HEADER|${header}|REGISTRY|${header}")
   split_case("${case}" message case)
   split_case("${case}" status case)
@@ -200,6 +227,7 @@ foreach(case
   configure_fixture("${fail_build}" SUCCEEDS -DKIND=gl "-DLOADER_ARGS=${case}")
   foreach(attempt IN ITEMS first second)
     build_fixture("${fail_build}" FAILS)
+    expect_keywords_only("${attempt} build, ${case}")
     string(REGEX REPLACE "[ \n]+" " " build_output "${build_output}")
     expect_text("${attempt} build, ${case}" "${build_output}" CONTAINS "quorvi: ${message}"
                 "quorvi_add_gl_loader: no loader generated for fixture (quorvi exit status ${status})")
@@ -214,7 +242,7 @@ endforeach()
 set(bad_build "${WORK}/bad call")
 foreach(case
     "HEADER <extension header> is required=EXTENSIONS|GL_EXT_blend_minmax"
-    "HEADER file '${WORK}/missing.h' does not exist, and no rule of the build makes it=HEADER|${WORK}/missing.h"
+    "HEADER file '${WORK}/missing.h' does not exist, and no rule of the build makes it (in the call for TARGET fixture in ${FIXTURE_DIR}/CMakeLists.txt:=HEADER|${WORK}/missing.h"
     "EXTENSIONS given without a name; leave the keyword out for every block of the header=HEADER|${header}|EXTENSIONS"
     "EXTENSIONS given without a name=HEADER|${header}|EXTENSIONS||OUTPUT_DIR|out"
     "EXTENSIONS given without a name=HEADER|${header}|EXTENSIONS|PROBE"
@@ -223,16 +251,14 @@ foreach(case
     "SKIP_DECLARED_IN given without a file=SKIP_DECLARED_IN|HEADER|${header}"
     "PROFILE given without core or compatibility=HEADER|${header}|PROFILE"
     "REGISTRY given without a file=HEADER|${header}|REGISTRY|PROBE"
-    "REGISTRY file '${WORK}/missing.xml' does not exist, and no rule of the build makes it=HEADER|${header}|REGISTRY|${WORK}/missing.xml"
-    "VERSION must be <major>.<minor>, 1.2 or later (got '3')=HEADER|${header}|VERSION|3"
-    "VERSION must be <major>.<minor>, 1.2 or later (got '1.1')=HEADER|${header}|VERSION|1.1"
-    "VERSION must be <major>.<minor>, 1.2 or later (got '1.5.1')=HEADER|${header}|VERSION|1.5.1"
+    "REGISTRY file '${WORK}/missing.xml' does not exist, and no rule of the build makes it (in the call for TARGET fixture in=HEADER|${header}|REGISTRY|${WORK}/missing.xml"
     "unexpected arguments: STRAY=HEADER|${header}|STRAY")
   split_case("${case}" message case)
   file(REMOVE_RECURSE "${bad_build}")
   configure_fixture("${bad_build}" FAILS -DKIND=gl "-DLOADER_ARGS=${case}")
   string(REGEX REPLACE "[ \n]+" " " configure_output "${configure_output}")  # CMake wraps its messages
   expect_text("bad call" "${configure_output}" CONTAINS "quorvi_add_gl_loader: ${message}")
+  expect_caller_named("bad call ${case}")
 endforeach()
 file(REMOVE_RECURSE "${bad_build}")
 configure_fixture("${bad_build}" FAILS -DKIND=gl -DSECOND_CALL=ON "-DLOADER_ARGS=HEADER|${header}")
@@ -243,11 +269,13 @@ configure_fixture("${bad_build}" FAILS -DKIND=wgl "-DLOADER_ARGS=HEADER|${wgl_he
 string(REGEX REPLACE "[ \n]+" " " configure_output "${configure_output}")
 expect_text("VERSION of a WGL loader" "${configure_output}" CONTAINS
             "quorvi_add_wgl_loader: VERSION is for GL and GL ES loaders only")
+expect_caller_named("VERSION of a WGL loader")
 file(REMOVE_RECURSE "${bad_build}")
 configure_fixture("${bad_build}" FAILS -DKIND=gl "-DLOADER_ARGS=HEADER|${header}|EXTENSION_HEADER|${header}")
 string(REGEX REPLACE "[ \n]+" " " configure_output "${configure_output}")
 expect_text("EXTENSION_HEADER of a GL loader" "${configure_output}" CONTAINS
             "quorvi_add_gl_loader: EXTENSION_HEADER is for GL ES loaders only")
+expect_caller_named("EXTENSION_HEADER of a GL loader")
 
 # --- GL ES loaders, from copies of the system's headers laid out as Khronos
 # lays them out (GLES3/gl3.h, GLES2/gl2ext.h) in a folder with a blank.
@@ -303,10 +331,13 @@ expect_file_text("EXTENSION_HEADER edited" "${es_header}" CONTAINS "#define glMa
 # quorvi's way out at build time: a desktop header, a desktop name.
 foreach(case
     "/usr/include/GL/glext.h gives quorvi gles no entry point: it is a GL header (its prototypes are GLAPI ones), which quorvi gl reads=HEADER|${es_core}|EXTENSION_HEADER|/usr/include/GL/glext.h"
-    "wanted name 'GL_VERSION_3_0' names no block of ${es_core}, ${es_include}/GLES2/gl2ext.h; GL_VERSION_M_N blocks are for quorvi gl; the header has GL_ES_VERSION_3_0=HEADER|${es_core}|EXTENSIONS|GL_VERSION_3_0")
+    "wanted name 'GL_VERSION_3_0' names no block of ${es_core}, ${es_include}/GLES2/gl2ext.h; GL_VERSION_M_N blocks are for quorvi gl; the header has GL_ES_VERSION_3_0=HEADER|${es_core}|EXTENSIONS|GL_VERSION_3_0"
+    "VERSION 3.3: the versions are 2.0, 3.0, 3.1 or 3.2=HEADER|${es_core}|VERSION|3.3"
+    "VERSION 3: the versions are 2.0, 3.0, 3.1 or 3.2=HEADER|${es_core}|VERSION|3")
   split_case("${case}" message case)
   configure_fixture("${es_build}" SUCCEEDS "-DLOADER_ARGS=${case}")
   build_fixture("${es_build}" FAILS)
+  expect_keywords_only("GL ES build, ${case}")
   string(REGEX REPLACE "[ \n]+" " " build_output "${build_output}")
   expect_text("GL ES build, ${case}" "${build_output}" CONTAINS "quorvi: ${message}"
               "quorvi_add_gles_loader: no loader generated for fixture (quorvi exit status 3)")
@@ -317,14 +348,13 @@ configure_file(/usr/include/GLES3/gl3.h "${WORK}/lonely/gl3.h" COPYONLY)
 foreach(case
     "HEADER <GL ES core header> is required (GLES2/gl2.h, GLES3/gl3.h, GLES3/gl31.h or GLES3/gl32.h)=EXTENSIONS|GL_OES_mapbuffer"
     "EXTENSION_HEADER not given, and its default beside HEADER, '${WORK}/GLES2/gl2ext.h', does not exist: give EXTENSION_HEADER <gl2ext.h>=HEADER|${WORK}/lonely/gl3.h"
-    "EXTENSION_HEADER file '${WORK}/missing.h' does not exist, and no rule of the build makes it=HEADER|${es_core}|EXTENSION_HEADER|${WORK}/missing.h"
+    "EXTENSION_HEADER file '${WORK}/missing.h' does not exist, and no rule of the build makes it (in the call for TARGET fixture in=HEADER|${es_core}|EXTENSION_HEADER|${WORK}/missing.h"
     "EXTENSION_HEADER given without a file=HEADER|${es_core}|EXTENSION_HEADER||PROBE"
-    "VERSION must be 2.0, 3.0, 3.1 or 3.2 (got '3.3')=HEADER|${es_core}|VERSION|3.3"
-    "VERSION must be 2.0, 3.0, 3.1 or 3.2 (got '3')=HEADER|${es_core}|VERSION|3"
     "SKIP_DECLARED_IN is for GL and WGL loaders only: quorvi_es.h turns the GL ES headers' prototypes off=HEADER|${es_core}|SKIP_DECLARED_IN|/usr/include/GL/gl.h")
   split_case("${case}" message case)
   file(REMOVE_RECURSE "${bad_build}")
   configure_fixture("${bad_build}" FAILS -DKIND=gles "-DLOADER_ARGS=${case}")
   string(REGEX REPLACE "[ \n]+" " " configure_output "${configure_output}")
   expect_text("bad GL ES call" "${configure_output}" CONTAINS "quorvi_add_gles_loader: ${message}")
+  expect_caller_named("bad GL ES call ${case}")
 endforeach()

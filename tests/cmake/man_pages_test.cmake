@@ -1,6 +1,7 @@
 # cmake -DMAN_DIR=<man> -DGL_PROBE=<quorvigen-probe> -DWGL_PROBE=<saldringen-probe>
 #       -DES_GENERATOR=<quorvigen-es> -DES_PROBE=<quorvigen-es-probe> -DES_HEADER=<classic GL ES header>
-#       -DGL_HEADER=<glext.h> -DWGL_HEADER=<wglext.h> -DWORK=<scratch folder> -P man_pages_test.cmake
+#       -DGL_HEADER=<glext.h> -DWGL_HEADER=<wglext.h> -DQUORVI=<quorvi> -DREADME=<README.md>
+#       -DWORK=<scratch folder> -P man_pages_test.cmake
 #
 # Each manual page formats without a groff warning, has the sections a user
 # looks for, states the defaults of the build settings that CMakeLists.txt
@@ -189,3 +190,35 @@ foreach(page IN LISTS quorvi_programs)
                 "EXIT STATUS" "DIAGNOSTICS" "BUILD SETTINGS" "QUORVI_RIGHTS_LINE" "extspec.txt")
   endif()
 endforeach()
+
+# The compile lines of the pages and of quorvi --help carry what README calls
+# needed: -fvisibility=hidden for a loader's sources, and -DNO_SDL_GLEXT for
+# what compiles or links a GL loader (quorvi.c, quorvi.o) beside SDL.
+run_step("quorvi --help" SUCCEEDS help_text COMMAND "${QUORVI}" --help)
+file(READ "${README}" readme)
+expect_text("README's compile lines" "${readme}" CONTAINS "-fvisibility=hidden -DNO_SDL_GLEXT")
+set(compile_lines 0)
+foreach(source IN LISTS quorvi_programs ITEMS "quorvi --help")
+  if(source STREQUAL "quorvi --help")
+    set(text "${help_text}")
+  else()
+    file(READ "${MAN_DIR}/${source}.1" text)
+    string(REPLACE "\\-" "-" text "${text}")
+    string(REPLACE "\\e\n" " " text "${text}")
+  endif()
+  string(REPLACE "\\\n" " " text "${text}")
+  string(REGEX MATCHALL "(^|\n) *cc [^\n]*" lines "${text}")
+  foreach(line IN LISTS lines)
+    math(EXPR compile_lines "${compile_lines} + 1")
+    if(line MATCHES " -c .*(quorvi|saldrin|quorvi_es)(_probe)?\\.c" AND NOT line MATCHES "-fvisibility=hidden")
+      message(FATAL_ERROR "${source}: a loader compiled without -fvisibility=hidden:${line}")
+    endif()
+    if(line MATCHES "quorvi(_probe)?\\.[co]( |$)" AND NOT line MATCHES "-DNO_SDL_GLEXT")
+      message(FATAL_ERROR "${source}: a GL loader compiled or linked without -DNO_SDL_GLEXT:${line}")
+    endif()
+  endforeach()
+endforeach()
+if(compile_lines LESS 4)
+  message(FATAL_ERROR "${compile_lines} compile lines found in the pages and quorvi --help")
+endif()
+message("${compile_lines} compile lines with the flags README calls needed")

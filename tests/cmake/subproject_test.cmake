@@ -4,6 +4,8 @@
 # A project that takes quorvi in with FetchContent (so without EXCLUDE_FROM_ALL)
 # and asks for a GL loader: quorvi's tests, examples, benchmark and fuzzers are
 # not added, and its "all" builds the one program the loader runs, quorvi.
+# Then quorvi as the top project with its tests off: no examples either,
+# unless QUORVI_BUILD_EXAMPLES asks for them.
 include("${CMAKE_CURRENT_LIST_DIR}/test_steps.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/programs.cmake")
 
@@ -34,3 +36,18 @@ list(SORT programs)
 if(NOT programs STREQUAL "quorvi")
   message(FATAL_ERROR "programs built: '${programs}', expected 'quorvi'")
 endif()
+
+# quorvi as the top project: the examples follow the tests unless asked for.
+foreach(case "=-DQUORVI_BUILD_TESTS=OFF" "examples=-DQUORVI_BUILD_TESTS=OFF;-DQUORVI_BUILD_EXAMPLES=ON")
+  split_case("${case}" wanted settings)
+  set(top_build "${WORK}/top ${wanted}")
+  run_step("configure quorvi ${settings}" SUCCEEDS output COMMAND "${CMAKE_COMMAND}" -G "${GENERATOR}"
+           -S "${QUORVI_SOURCE_DIR}" -B "${top_build}" -DQUORVI_WINDOWS_TESTS=OFF ${settings})
+  foreach(folder IN ITEMS tests examples)
+    if(EXISTS "${top_build}/${folder}" AND NOT folder STREQUAL wanted)
+      message(FATAL_ERROR "quorvi configured with ${settings} added its ${folder} folder")
+    elseif(NOT EXISTS "${top_build}/${folder}" AND folder STREQUAL wanted)
+      message(FATAL_ERROR "quorvi configured with ${settings} did not add its ${folder} folder")
+    endif()
+  endforeach()
+endforeach()

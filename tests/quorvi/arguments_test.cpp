@@ -109,6 +109,32 @@ TEST(Arguments, UsageErrorsSayWhatIsWrong)
     }
 }
 
+// The CMake functions' build step asks for their keywords in the messages,
+// and the next parse is a command line's again.
+TEST(Arguments, CMakeKeywordsInPlaceOfOptions)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {{"gl", "--cmake-keywords", "a.h", "--gl-version", "1.1"}, "VERSION must be M.N, 1.2 or later (got '1.1')"},
+        {{"gl", "--cmake-keywords", "a.h", "--profile", "es"}, "PROFILE must be core or compatibility (got 'es')"},
+        {{"gl", "--cmake-keywords", "a.h", "--profile", "core", "--gl-version", "3.1"},
+         "PROFILE core needs VERSION 3.2 or later: OpenGL 3.1 has no core profile"},
+        {{"gl", "--cmake-keywords", "a.h", "-e", ","}, "EXTENSIONS needs a name"},
+        {{"gl", "a.h", "--gl-version", "1.1"}, "--gl-version must be M.N, 1.2 or later (got '1.1')"},
+        {{"gl", "a.h", "--", "--cmake-keywords"}, "unexpected argument --cmake-keywords"},
+    };
+    for (const Case& c : cases) {
+        std::string problem;
+        EXPECT_FALSE(parseArguments(c.arguments, problem));
+        EXPECT_EQ(problem, c.problem);
+    }
+    std::string problem;
+    EXPECT_TRUE(parseArguments({"gl", "a.h", "--cmake-keywords"}, problem)) << problem;
+}
+
 // Every way a user asks for help gives it, and names given with blanks after
 // their commas are names.
 TEST(Arguments, HelpAndListsOfNamesAsUsersWriteThem)

@@ -518,6 +518,14 @@ TEST(QuorviProgram, WarningsLeaveTheStatusAtZero)
     EXPECT_EQ(one.status, 0) << one.err;
     EXPECT_EQ(one.err, "quorvi: warning: GL_A: glA left out: no APIENTRY before the name\n");
 
+    // Only unknown names: an empty loader, and the one warning of quorvi's,
+    // nothing about the list of names that quorvi wrote for the generators.
+    ShellRun unknown = quorvi(dir, "gl '" + *modern + "' -e GL_NO_such_thing --warn-unknown -o only-unknown");
+    EXPECT_EQ(unknown.status, 0) << unknown.err;
+    EXPECT_EQ(unknown.err.rfind("quorvi: warning: wanted name 'GL_NO_such_thing' names no block", 0), 0u) << unknown.err;
+    EXPECT_EQ(std::count(unknown.err.begin(), unknown.err.end(), '\n'), 1) << unknown.err;
+    EXPECT_EQ(unknown.err.find("extspec"), std::string::npos) << unknown.err;
+
     // A later header's repeated block, named by its header.
     if (!haveEsHeaders())
         return;
