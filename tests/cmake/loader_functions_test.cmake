@@ -205,6 +205,30 @@ build_fixture("${subfolder_build}" SUCCEEDS)
 file(GLOB_RECURSE subfolder_loader "${subfolder_build}/quorvi/*/generated/quorvi.h")
 expect_file_text("header made in a subfolder" "${subfolder_loader}" CONTAINS "#define glBlendEquationEXT ")
 
+# --- Which SDL the loader's sources are compiled for, seen in their compile
+# lines. A folder that holds SDL3/SDL.h (such as /usr/local/include with SDL 3
+# installed) gives the loader its SDL3 folder, unless the target links SDL 2;
+# a target that reaches no SDL at all gets a warning.
+set(sdl_build "${WORK}/sdl build")
+set(sdl_folder "${WORK}/sdl 3 beside")
+file(WRITE "${sdl_folder}/SDL3/SDL.h" "#error SDL 3's header, in a program of SDL 2\n")
+foreach(case
+    "CONTAINS=-DSDL_INCLUDE=${sdl_folder}"
+    "LACKS=-DSDL_INCLUDE=${sdl_folder}|-DLINK_SDL2=ON")
+  split_case("${case}" expectation case)
+  string(REPLACE "|" ";" arguments "${case}")
+  file(REMOVE_RECURSE "${sdl_build}")
+  configure_fixture("${sdl_build}" SUCCEEDS -DKIND=gl "-DLOADER_ARGS=HEADER|${header}" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+                    ${arguments})
+  expect_text("configure, ${case}" "${configure_output}" LACKS "links no SDL target")
+  expect_file_text("compile lines, ${case}" "${sdl_build}/compile_commands.json" ${expectation} "${sdl_folder}/SDL3")
+endforeach()
+file(REMOVE_RECURSE "${sdl_build}")
+configure_fixture("${sdl_build}" SUCCEEDS -DKIND=gl "-DLOADER_ARGS=HEADER|${header}" -DSDL_INCLUDE=)
+if(NOT configure_output MATCHES "CMake Warning[^\n]*:\n *quorvi_add_gl_loader: fixture links no SDL target")
+  message(FATAL_ERROR "configure, no SDL: no CMake warning that fixture links no SDL target:\n${configure_output}")
+endif()
+
 # --- A failing run fails the build with quorvi's message, which names the
 # keywords of the call, not quorvi's options: the header a folder (cannot
 # read), an output a folder (cannot write, and nothing else written), a

@@ -46,10 +46,10 @@ void CheckProgramTest::buildProgram(const std::string& folder, const std::string
 
 Outcome CheckProgramTest::run(const std::string& argument)
 {
-    // The prefix lives in the build tree, so that wine never touches the user's own.
+    // The tests' one prefix, in the build tree, so that wine never touches the
+    // user's own; the environment of every test under wine.
     const char* wine = GetParam().wine;
-    const std::string runner =
-        wine == nullptr ? "" : "env WINEPREFIX='" WINE_PREFIX "' WINEDEBUG=-all '" + std::string(wine) + "' ";
+    const std::string runner = wine == nullptr ? "" : "env " WINE_ENVIRONMENT " '" + std::string(wine) + "' ";
     return runShell(runner + "'" + program + "' " + argument, program + ".log");
 }
 
