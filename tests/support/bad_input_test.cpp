@@ -8,7 +8,9 @@
 // prototype text before the name) and HARDENING_NAME_PREFIX ("gl"). A probe
 // generator's profile makes the checks read its companion instead of a loader.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -315,6 +317,78 @@ TEST(BadInput, AHundredThousandPrototypesAndTenTypedefs)
     const std::string& source = run.source.value_or("");
     EXPECT_NE(source.find(" " + stubName("F9") + "(int value)\n"), std::string::npos);
     EXPECT_NE(source.find(" " + stubName("F10") + "\n{"), std::string::npos) << "an entry point without a typedef has no parameters";
+}
+
+std::string repeated(const std::string& text, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+double childrenSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The processor time of a run, the least of tries runs: other work on the
+// machine only ever adds to it.
+double leastRunSeconds(const std::string& header, int tries, const std::string& what)
+{
+    double least = 1e9;
+    for (int i = 0; i < tries; ++i) {
+        const double before = childrenSeconds();
+        const ProgramRun run = generate(header);
+        least = std::min(least, childrenSeconds() - before);
+        expectSoundRun(run, what);
+    }
+    return least;
+}
+
+const std::string kSlowSection = blockStart("Slow") + kSection;
+
+// Bad lines on which a rule that matches up to the end of its line can begin
+// at every few bytes without ever matching, or only at the end, so that a
+// scanner which looks ahead to the line's end from each place takes time
+// growing as the square of the line (and as the cube where NUL bytes make
+// flex rescan the match so far). Each input four times the size must take
+// about four times as long at most; twice that is allowed for the noise of
+// a loaded machine, against 16 times (64 for the cube) when the fault is
+// back. Processor time of the runs, not wall-clock time; the smaller size
+// is chosen so that the faulty scanner's run is well above a process start.
+TEST(BadInput, ScanTimeGrowsLinearlyWithABadLine)
+{
+    struct Shape {
+        const char* what;
+        std::string (*input)(int times);
+        int times;  // the smaller size
+    };
+    const Shape shapes[] = {
+        {"\"#endif x\" repeated in a prototype section, no final line feed",
+         [](int n) { return kSlowSection + repeated("#endif x", n); }, 2000},
+        {"\"typedef \" repeated on a line of the typedef section",
+         [](int n) { return kSlowSection + kSectionEnd + repeated("typedef ", n) + "\n#endif\n"; }, 2000},
+        {"\"#endif \", NUL bytes and a line feed in a prototype section",
+         [](int n) { return kSlowSection + "#endif " + std::string(static_cast<std::size_t>(n), '\0') + "\n"; }, 8000},
+        {"\"#endif\" and a NUL repeated in a prototype section, no final line feed",
+         [](int n) { return kSlowSection + repeated(std::string("#endif\0", 7), n); }, 300},
+    };
+    constexpr int kSizeRatio = 4;
+    constexpr double kAllowedRatio = 2.0 * kSizeRatio;
+    for (const Shape& shape : shapes) {
+        const double small = leastRunSeconds(shape.input(shape.times), 3, shape.what);
+        // A run within the bound ends the tries: noise cannot make one faster.
+        double large = 1e9;
+        for (int i = 0; i < 3 && large > kAllowedRatio * small; ++i)
+            large = std::min(large, leastRunSeconds(shape.input(kSizeRatio * shape.times), 1, shape.what));
+        EXPECT_LE(large, kAllowedRatio * small)
+            << shape.what << ": " << shape.times << " and " << kSizeRatio * shape.times << " times took " << small
+            << " s and " << large << " s";
+    }
 }
 
 }  // namespace
