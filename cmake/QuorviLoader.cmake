@@ -443,11 +443,18 @@ function(_quorvi_refuse_empty_keywords caller arguments)
 endfunction()
 
 # An input file must exist, or be made by a rule of this build. Such a rule
-# may come later in the configure run, so a missing file is looked at again
-# once the whole project has been read.
+# may come later in the configure run, so a missing file of the build tree is
+# looked at again once the whole project has been read. A missing file
+# elsewhere that no rule so far makes is a mistake now, which CMake then
+# reports at the caller's line (a deferred check can name no line of it).
 function(_quorvi_input_path caller call_site keyword path output_var)
   cmake_path(ABSOLUTE_PATH path BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" NORMALIZE OUTPUT_VARIABLE absolute)
   if(NOT EXISTS "${absolute}")
+    cmake_path(IS_PREFIX CMAKE_BINARY_DIR "${absolute}" NORMALIZE in_build_tree)
+    get_source_file_property(generated "${absolute}" GENERATED)
+    if(NOT in_build_tree AND NOT generated)
+      message(FATAL_ERROR "${caller}: ${keyword} file '${absolute}' does not exist")
+    endif()
     # A deferred call expands its arguments only when it runs, so they are written in now.
     cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [==[${CMAKE_SOURCE_DIR}]==] CALL
                               _quorvi_check_input_made [==[${caller}]==] [==[${call_site}]==] [==[${keyword}]==]

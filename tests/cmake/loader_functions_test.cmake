@@ -266,7 +266,8 @@ endforeach()
 set(bad_build "${WORK}/bad call")
 foreach(case
     "HEADER <extension header> is required=EXTENSIONS|GL_EXT_blend_minmax"
-    "HEADER file '${WORK}/missing.h' does not exist, and no rule of the build makes it (in the call for TARGET fixture in ${FIXTURE_DIR}/CMakeLists.txt:=HEADER|${WORK}/missing.h"
+    "HEADER file '${WORK}/missing.h' does not exist=HEADER|${WORK}/missing.h"
+    "HEADER file '${bad_build}/missing.h' does not exist, and no rule of the build makes it (in the call for TARGET fixture in ${FIXTURE_DIR}/CMakeLists.txt:=HEADER|${bad_build}/missing.h"
     "EXTENSIONS given without a name; leave the keyword out for every block of the header=HEADER|${header}|EXTENSIONS"
     "EXTENSIONS given without a name=HEADER|${header}|EXTENSIONS||OUTPUT_DIR|out"
     "EXTENSIONS given without a name=HEADER|${header}|EXTENSIONS|PROBE"
@@ -275,7 +276,7 @@ foreach(case
     "SKIP_DECLARED_IN given without a file=SKIP_DECLARED_IN|HEADER|${header}"
     "PROFILE given without core or compatibility=HEADER|${header}|PROFILE"
     "REGISTRY given without a file=HEADER|${header}|REGISTRY|PROBE"
-    "REGISTRY file '${WORK}/missing.xml' does not exist, and no rule of the build makes it (in the call for TARGET fixture in=HEADER|${header}|REGISTRY|${WORK}/missing.xml"
+    "REGISTRY file '${WORK}/missing.xml' does not exist=HEADER|${header}|REGISTRY|${WORK}/missing.xml"
     "unexpected arguments: STRAY=HEADER|${header}|STRAY")
   split_case("${case}" message case)
   file(REMOVE_RECURSE "${bad_build}")
@@ -372,7 +373,7 @@ configure_file(/usr/include/GLES3/gl3.h "${WORK}/lonely/gl3.h" COPYONLY)
 foreach(case
     "HEADER <GL ES core header> is required (GLES2/gl2.h, GLES3/gl3.h, GLES3/gl31.h or GLES3/gl32.h)=EXTENSIONS|GL_OES_mapbuffer"
     "EXTENSION_HEADER not given, and its default beside HEADER, '${WORK}/GLES2/gl2ext.h', does not exist: give EXTENSION_HEADER <gl2ext.h>=HEADER|${WORK}/lonely/gl3.h"
-    "EXTENSION_HEADER file '${WORK}/missing.h' does not exist, and no rule of the build makes it (in the call for TARGET fixture in=HEADER|${es_core}|EXTENSION_HEADER|${WORK}/missing.h"
+    "EXTENSION_HEADER file '${WORK}/missing.h' does not exist=HEADER|${es_core}|EXTENSION_HEADER|${WORK}/missing.h"
     "EXTENSION_HEADER given without a file=HEADER|${es_core}|EXTENSION_HEADER||PROBE"
     "SKIP_DECLARED_IN is for GL and WGL loaders only: quorvi_es.h turns the GL ES headers' prototypes off=HEADER|${es_core}|SKIP_DECLARED_IN|/usr/include/GL/gl.h")
   split_case("${case}" message case)
