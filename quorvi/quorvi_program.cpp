@@ -8,6 +8,7 @@
 #include "arguments.h"
 #include "block_offers.h"
 #include "converted_header.h"
+#include "debug_token_names.h"
 #include "declared_functions.h"
 #include "generation.h"
 #include "header_kind.h"
@@ -126,7 +127,7 @@ bool replaceOutputs(const std::string& dir, const std::string& work, const std::
 
 // Generates in a work folder inside the output folder and moves the results out.
 int writeLoader(const Request& request, const Variant& variant, const GeneratorTexts& texts,
-                const std::vector<std::string>& names)
+                const std::vector<std::string>& names, const DebugNames* debug)
 {
     const std::vector<std::string> files = outputFiles(variant, request.probe);
     std::vector<std::string> madeFolders;
@@ -137,7 +138,8 @@ int writeLoader(const Request& request, const Variant& variant, const GeneratorT
         removeFolders(madeFolders);
         return kCannotWrite;
     }
-    std::vector<GeneratorRun> runs = {{request.classicNames ? variant.loader : variant.prefixedLoader, &texts.loader}};
+    std::vector<GeneratorRun> runs = {
+        {request.classicNames ? variant.loader : variant.prefixedLoader, &texts.loader, debug}};
     if (request.probe)
         runs.push_back({request.classicNames ? variant.probe : variant.prefixedProbe, &texts.probe});
     bool ok = generateIn(work, names, runs, error);
@@ -300,8 +302,9 @@ int makeLoader(const Request& request)
         warn(warning);
     if (!outputsAreFiles(request.outputDir, outputFiles(variant, request.probe)))
         return kCannotWrite;
+    const DebugNames debug = request.debug ? debugNamesOf(headers, registry, use.api) : DebugNames();
     return writeLoader(request, variant, generatorTexts(header, offers, selection.names, request.probe),
-                       selection.names);
+                       selection.names, request.debug ? &debug : nullptr);
 }
 
 }  // namespace
