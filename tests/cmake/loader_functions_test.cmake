@@ -72,6 +72,43 @@ configure_fixture("${gl_build}" SUCCEEDS "-DLOADER_ARGS=HEADER|${FIXTURE_DIR}/ve
 build_fixture("${gl_build}" SUCCEEDS)
 expect_text("another header" "${build_output}" CONTAINS "Generating quorvi.h")
 
+# --- DEBUG: the debug form in the files; QUORVI_DEBUG for the loader's
+# source and the target's own in a Debug build only.
+foreach(config Debug Release)
+  set(debug_build "${WORK}/debug build ${config}")
+  configure_fixture("${debug_build}" SUCCEEDS -DKIND=gl "-DLOADER_ARGS=HEADER|${header}|DEBUG"
+                    -DCMAKE_BUILD_TYPE=${config} -DCMAKE_EXPORT_COMPILE_COMMANDS=ON)
+  build_fixture("${debug_build}" SUCCEEDS)
+  file(GLOB_RECURSE debug_header "${debug_build}/quorvi/*/generated/quorvi.h")
+  expect_file_text("DEBUG, ${config}" "${debug_header}" CONTAINS "quorvi_set_debug_callbacks")
+  file(READ "${debug_build}/compile_commands.json" commands)
+  string(JSON entries LENGTH "${commands}")
+  set(compile_count 0)
+  set(defined_count 0)
+  set(compiles "")
+  math(EXPR last "${entries} - 1")
+  foreach(index RANGE ${last})
+    string(JSON file GET "${commands}" ${index} file)
+    string(JSON command GET "${commands}" ${index} command)
+    if(file MATCHES "/(fixture|quorvi)\\.c$")
+      math(EXPR compile_count "${compile_count} + 1")
+      string(APPEND compiles "${command}\n")
+      if(command MATCHES " -DQUORVI_DEBUG ")
+        math(EXPR defined_count "${defined_count} + 1")
+      endif()
+    endif()
+  endforeach()
+  if(config STREQUAL "Debug")
+    set(expected_count ${compile_count})
+  else()
+    set(expected_count 0)
+  endif()
+  if(NOT compile_count EQUAL 2 OR NOT defined_count EQUAL expected_count)
+    message(FATAL_ERROR "DEBUG, ${config}: QUORVI_DEBUG in ${defined_count} of the ${compile_count} compiles "
+                        "of fixture.c and quorvi.c, not ${expected_count}:\n${compiles}")
+  endif()
+endforeach()
+
 # --- WGL loader into a given output folder.
 set(wgl_build "${WORK}/wgl build")
 set(wgl_header "${FIXTURE_DIR}/wgl_include/GL/wglext.h")
@@ -243,6 +280,11 @@ configure_fixture("${bad_build}" FAILS -DKIND=wgl "-DLOADER_ARGS=HEADER|${wgl_he
 string(REGEX REPLACE "[ \n]+" " " configure_output "${configure_output}")
 expect_text("VERSION of a WGL loader" "${configure_output}" CONTAINS
             "quorvi_add_wgl_loader: VERSION is for GL and GL ES loaders only")
+file(REMOVE_RECURSE "${bad_build}")
+configure_fixture("${bad_build}" FAILS -DKIND=wgl "-DLOADER_ARGS=HEADER|${wgl_header}|DEBUG")
+string(REGEX REPLACE "[ \n]+" " " configure_output "${configure_output}")
+expect_text("DEBUG of a WGL loader" "${configure_output}" CONTAINS
+            "quorvi_add_wgl_loader: DEBUG is for GL and GL ES loaders: WGL functions set no GL error")
 file(REMOVE_RECURSE "${bad_build}")
 configure_fixture("${bad_build}" FAILS -DKIND=gl "-DLOADER_ARGS=HEADER|${header}|EXTENSION_HEADER|${header}")
 string(REGEX REPLACE "[ \n]+" " " configure_output "${configure_output}")
