@@ -66,6 +66,16 @@ static void checkArgumentsOfEveryKind(void)
     GLDEBUGPROC callback = ignoreMessage;
     void *callbackAddress = NULL;
     char expected[256], pointer[32], other[32];
+    /* As printf's %g shows them, on every platform. */
+    static const struct {
+        double value;
+        const char *shown;
+    } doubles[] = {
+        {-0.125, "2, -0.125"}, {2.0 / 3.0, "2, 0.666667"}, {999999.5, "2, 1e+06"}, {123456.0, "2, 123456"},
+        {1e-300, "2, 1e-300"}, {-2.5e100, "2, -2.5e+100"}, {0.0, "2, 0"}, {1.0, "2, 1"},
+        {4.9406564584124654e-324, "2, 4.94066e-324"}, {1.7976931348623157e308, "2, 1.79769e+308"},
+    };
+    size_t i;
 
     glBindBuffer(GL_ARRAY_BUFFER, 424242);
     expectArguments("glBindBuffer", "GL_ARRAY_BUFFER, 424242");
@@ -79,8 +89,12 @@ static void checkArgumentsOfEveryKind(void)
     expectArguments("glBufferData", "GL_ARRAY_BUFFER, -1, 0x0, GL_STATIC_DRAW");
     glUniform4f(-1, 0.5f, -2.0f, 100000.0f, 3.25f);
     expectArguments("glUniform4f", "-1, 0.5, -2, 100000, 3.25");
-    glUniform1d(2, -0.125);
-    expectArguments("glUniform1d", "2, -0.125");
+    glUniform4f(0, 1e10f, 1.5e-5f, 0.0001f, 123456789.0f);
+    expectArguments("glUniform4f", "0, 1e+10, 1.5e-05, 0.0001, 1.23457e+08");
+    for (i = 0; i < sizeof doubles / sizeof doubles[0]; ++i) {
+        glUniform1d(2, doubles[i].value);
+        expectArguments("glUniform1d", doubles[i].shown);
+    }
     glBlitFramebuffer(0, 0, 16, 16, 0, 0, 8, 8, 0x4100, GL_ARRAY_BUFFER);
     expectArguments("glBlitFramebuffer", "0, 0, 16, 16, 0, 0, 8, 8, 0x4100, GL_ARRAY_BUFFER");
     glColorMaski(3, GL_TRUE, GL_FALSE, GL_TRUE, GL_FALSE);
