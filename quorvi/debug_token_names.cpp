@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -61,6 +62,23 @@ bool literalValue(std::string_view text, std::uint32_t& value)
     return true;
 }
 
+// The first name of a value, unless it has a vendor's suffix and this one
+// has none.
+void choose(std::map<std::uint32_t, std::string>& chosen, std::uint32_t value, std::string_view name)
+{
+    auto [place, added] = chosen.emplace(value, std::string(name));
+    if (!added && hasVendorSuffix(place->second) && !hasVendorSuffix(name))
+        place->second = std::string(name);
+}
+
+std::vector<DebugToken> tokensOf(const std::map<std::uint32_t, std::string>& chosen)
+{
+    std::vector<DebugToken> tokens;
+    for (const auto& [value, name] : chosen)
+        tokens.push_back({value, name});
+    return tokens;
+}
+
 // Each value's chosen name in the headers: the first unsuffixed, else the first.
 std::vector<DebugToken> headerTokens(const std::vector<NamedText>& headers)
 {
@@ -81,15 +99,10 @@ std::vector<DebugToken> headerTokens(const std::vector<NamedText>& headers)
             guarded = undefined;
             if (!token)
                 continue;
-            auto [place, added] = chosen.emplace(value, std::string(name));
-            if (!added && hasVendorSuffix(place->second) && !hasVendorSuffix(name))
-                place->second = std::string(name);
+            choose(chosen, value, name);
         }
     }
-    std::vector<DebugToken> tokens;
-    for (const auto& [value, name] : chosen)
-        tokens.push_back({value, name});
-    return tokens;
+    return tokensOf(chosen);
 }
 
 }  // namespace
@@ -103,11 +116,26 @@ bool hasVendorSuffix(std::string_view token)
     return std::find(std::begin(kVendorTags), std::end(kVendorTags), last) != std::end(kVendorTags);
 }
 
-DebugNames debugNamesOf(const std::vector<NamedText>& headers, const Registry* registry, RegistryApi api)
+DebugNames debugNamesOf(const std::vector<NamedText>& headers, const Registry* registry)
 {
-    (void)registry;
-    (void)api;
     DebugNames names;
     names.tokens = headerTokens(headers);
+    if (!registry)
+        return names;
+    std::unordered_map<std::string, int> groupIndex;
+    for (const RegistryGroup& group : registry->groups) {
+        std::map<std::uint32_t, std::string> chosen;
+        for (const RegistryToken& token : group.tokens)
+            choose(chosen, token.value, token.name);
+        groupIndex.emplace(group.name, static_cast<int>(names.groups.size()));
+        names.groups.push_back({group.name, tokensOf(chosen)});
+    }
+    for (const RegistryParameters& command : registry->parameters) {
+        std::vector<int>& groups = names.parameterGroups[command.command];
+        for (const std::string& group : command.groups) {
+            const auto found = groupIndex.find(group);
+            groups.push_back(found == groupIndex.end() ? -1 : found->second);
+        }
+    }
     return names;
 }

@@ -10,9 +10,10 @@
 // The names that a loader's debug form gives GLenum arguments: of every
 // value the headers #define a token to (in order, as one), the first name
 // without a vendor's suffix, else the first; and, where the registry has
-// them, each entry point's parameter groups, a group naming its value by
-// its own member.
-DebugNames debugNamesOf(const std::vector<NamedText>& headers, const Registry* registry, RegistryApi api);
+// them (registry's groups and parameters; null: none), each entry point's
+// parameter groups, a group naming each value by its first unsuffixed
+// token, else its first.
+DebugNames debugNamesOf(const std::vector<NamedText>& headers, const Registry* registry);
 
 // "GL_RGBA8_OES" ends with a vendor's suffix; "GL_RGBA8" does not.
 bool hasVendorSuffix(std::string_view token);

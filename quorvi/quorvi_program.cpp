@@ -302,7 +302,9 @@ int makeLoader(const Request& request)
         warn(warning);
     if (!outputsAreFiles(request.outputDir, outputFiles(variant, request.probe)))
         return kCannotWrite;
-    const DebugNames debug = request.debug ? debugNamesOf(headers, registry, use.api) : DebugNames();
+    // The debug form's parameter groups: --registry's file, else the built-in table's.
+    const Registry* groups = request.registryFile ? registry : request.debug ? &builtInParameterGroups() : nullptr;
+    const DebugNames debug = request.debug ? debugNamesOf(headers, groups) : DebugNames();
     return writeLoader(request, variant, generatorTexts(header, offers, selection.names, request.probe),
                        selection.names, request.debug ? &debug : nullptr);
 }

@@ -2,7 +2,9 @@
    against debug_driver.c: the arguments of every kind as the callbacks get
    them, the results passed through, the callbacks called around the
    driver's function and replaced with their previous pair returned, and
-   the default post-call check reporting every error glGetError gives. */
+   the default post-call check reporting every error glGetError gives.
+   GLenum arguments are named by the built-in registry's parameter groups,
+   else by the header's tokens. */
 /* The debug form, as the loader's source is built (debug_loader.c). */
 #define QUORVI_DEBUG
 
@@ -95,6 +97,10 @@ static void checkArgumentsOfEveryKind(void)
         glUniform1d(2, doubles[i].value);
         expectArguments("glUniform1d", doubles[i].shown);
     }
+    /* The registry's group of the filter names GL_NEAREST, which the header
+       lacks; a value outside the group takes the header's name. */
+    glBlitFramebuffer(0, 0, 16, 16, 0, 0, 8, 8, 0x4100, 0x2600);
+    expectArguments("glBlitFramebuffer", "0, 0, 16, 16, 0, 0, 8, 8, 0x4100, GL_NEAREST");
     glBlitFramebuffer(0, 0, 16, 16, 0, 0, 8, 8, 0x4100, GL_ARRAY_BUFFER);
     expectArguments("glBlitFramebuffer", "0, 0, 16, 16, 0, 0, 8, 8, 0x4100, GL_ARRAY_BUFFER");
     glColorMaski(3, GL_TRUE, GL_FALSE, GL_TRUE, GL_FALSE);
