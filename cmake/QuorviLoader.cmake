@@ -2,7 +2,7 @@
 #                      [EXTENSIONS <name>...] [VERSION <major>.<minor>]
 #                      [SKIP_DECLARED_IN <file>...] [OUTPUT_DIR <dir>]
 #                      [PROFILE core|compatibility] [REGISTRY <gl.xml>]
-#                      [WARN_UNKNOWN_NAMES] [PROBE] [CLASSIC_NAMES])
+#                      [WARN_UNKNOWN_NAMES] [PROBE] [CLASSIC_NAMES] [DEBUG])
 # quorvi_add_wgl_loader(TARGET <target> HEADER <wglext.h>
 #                       [EXTENSIONS <name>...] [SKIP_DECLARED_IN <file>...]
 #                       [OUTPUT_DIR <dir>] [WARN_UNKNOWN_NAMES] [PROBE]
@@ -11,7 +11,7 @@
 #                        [EXTENSION_HEADER <gl2ext.h>] [VERSION <major>.<minor>]
 #                        [EXTENSIONS <name>...] [OUTPUT_DIR <dir>]
 #                        [REGISTRY <gl.xml>] [WARN_UNKNOWN_NAMES] [PROBE]
-#                        [CLASSIC_NAMES])
+#                        [CLASSIC_NAMES] [DEBUG])
 #
 # Generates a loader at build time with quorvi::quorvi, "quorvi gl" (quorvi.h,
 # quorvi.c) or "quorvi wgl" (saldrin.h, saldrin.c), from a header of either
@@ -40,6 +40,9 @@
 #                              quorvi_probe.c, saldrin_probe.h, saldrin_probe.c or
 #                              quorvi_es_probe.h, quorvi_es_probe.c), compiled
 #                              into <target> as well
+#   DEBUG                      --debug (GL, GL ES): the loader's debug form too;
+#                              <target> and what links it get QUORVI_DEBUG in
+#                              Debug configurations, which compiles it in
 # Neither EXTENSIONS nor VERSION means every block of the header. quorvi
 # checks the wanted names, VERSION and PROFILE against the header's blocks at
 # build time and fails the build, with a hint in the words of these keywords,
@@ -84,7 +87,7 @@ endfunction()
 
 function(_quorvi_add_loader kind stem)
   set(caller "quorvi_add_${kind}_loader")
-  cmake_parse_arguments(PARSE_ARGV 2 ARG "WARN_UNKNOWN_NAMES;PROBE;CLASSIC_NAMES"
+  cmake_parse_arguments(PARSE_ARGV 2 ARG "WARN_UNKNOWN_NAMES;PROBE;CLASSIC_NAMES;DEBUG"
                         "TARGET;HEADER;EXTENSION_HEADER;OUTPUT_DIR;VERSION;PROFILE;REGISTRY"
                         "EXTENSIONS;SKIP_DECLARED_IN")
   if(ARG_UNPARSED_ARGUMENTS)
@@ -120,6 +123,10 @@ function(_quorvi_add_loader kind stem)
                         "the GL ES headers' prototypes off")
   elseif(NOT kind STREQUAL "gles" AND DEFINED ARG_EXTENSION_HEADER)
     message(FATAL_ERROR "${caller}: EXTENSION_HEADER is for GL ES loaders only")
+  endif()
+  if(kind STREQUAL "wgl" AND ARG_DEBUG)
+    message(FATAL_ERROR "${caller}: DEBUG is for GL and GL ES loaders: WGL functions set no GL error "
+                        "for it to report")
   endif()
   # quorvi checks the version itself, in the keywords' words.
   if(DEFINED ARG_VERSION AND kind STREQUAL "wgl")
@@ -174,6 +181,9 @@ function(_quorvi_add_loader kind stem)
   if(ARG_CLASSIC_NAMES)
     list(APPEND options --classic-names)
   endif()
+  if(ARG_DEBUG)
+    list(APPEND options --debug)
+  endif()
 
   set(work_dir "${CMAKE_CURRENT_BINARY_DIR}/quorvi/${ARG_TARGET}.${kind}")
   if(DEFINED ARG_OUTPUT_DIR)
@@ -223,6 +233,13 @@ function(_quorvi_add_loader kind stem)
   target_sources(${ARG_TARGET} PRIVATE "${stamp}" ${outputs})
   target_include_directories(${ARG_TARGET} PUBLIC "$<BUILD_INTERFACE:${output_dir}>")
   _quorvi_header_include_folder("${header}" ${ARG_TARGET})
+  # The debug form in Debug builds, of one configuration or of several: the
+  # loader's sources and every source that calls through it alike, as a
+  # call compiled with it reaches wrappers that only a loader compiled with
+  # it defines.
+  if(ARG_DEBUG)
+    target_compile_definitions(${ARG_TARGET} PUBLIC "$<$<CONFIG:Debug>:QUORVI_DEBUG>")
+  endif()
   # saldrin.h reads wglext.h, which SDL has no copy of; SDL's glext.h may then
   # be what the target's own sources take their GL extension types from.
   if(kind STREQUAL "gl")
@@ -427,7 +444,7 @@ function(_quorvi_refuse_empty_keywords caller arguments)
   set(keyword "")
   set(has_value FALSE)
   foreach(argument IN LISTS arguments ITEMS TARGET)  # TARGET ends the last keyword
-    if(DEFINED values_of_${argument} OR argument MATCHES "^(TARGET|HEADER|WARN_UNKNOWN_NAMES|PROBE|CLASSIC_NAMES)$")
+    if(DEFINED values_of_${argument} OR argument MATCHES "^(TARGET|HEADER|WARN_UNKNOWN_NAMES|PROBE|CLASSIC_NAMES|DEBUG)$")
       if(keyword AND NOT has_value)
         message(FATAL_ERROR "${caller}: ${keyword} given without ${values_of_${keyword}}")
       endif()

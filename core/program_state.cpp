@@ -16,9 +16,17 @@ bool PrototypeSectionOpen = false;
 std::string GeneratedLayoutSign;
 std::vector<ProbeBlock> ProbeBlocks;
 int NewestEsVersion = -1;
+const DebugNames* DebugForm = nullptr;
+std::string DebugDeclarationText;
+std::string DebugWrapperText;
+std::set<int> DebugGroupsUsed;
 
 void resetProgramState()
 {
+    DebugForm = nullptr;
+    DebugDeclarationText.clear();
+    DebugWrapperText.clear();
+    DebugGroupsUsed.clear();
     ProbeBlocks.clear();
     NewestEsVersion = -1;
     PendingFunctions.clear();

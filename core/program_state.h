@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <list>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -37,6 +38,14 @@ extern std::vector<ProbeBlock> ProbeBlocks;
 // The GL ES generator's newest wanted GL_ES_VERSION block so far, which picks
 // the core header its loader includes: 0 to 3 for 2.0 to 3.2, -1 for none.
 extern int NewestEsVersion;
+// quorvi --debug: the names of GLenum arguments, which also switch the debug
+// form of the loader on (null: off); the wrappers' declarations and macros
+// for the header, the wrappers for the source, and the groups they name.
+struct DebugNames;
+extern const DebugNames* DebugForm;
+extern std::string DebugDeclarationText;
+extern std::string DebugWrapperText;
+extern std::set<int> DebugGroupsUsed;
 
 // When every block is wanted (WantedList empty), reserves room in the three
 // generated texts for a header of inputSize bytes (0: unknown), so that they

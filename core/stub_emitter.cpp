@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "argument_list.h"
+#include "debug_emitter.h"
 #include "program_state.h"
 
 namespace {
@@ -103,15 +104,21 @@ void emitPrefixedRecord(const FunctionRecord& record, const VariantProfile& prof
     appendPieces(pointer, prefix, name);
     type.clear();
     appendPointerDeclarator(type, record, "");
+    // The debug form defines the pointer's name as a macro that calls its
+    // wrapper: the stub calls through "(pointer)", which no macro expands.
+    const std::string_view open = DebugForm ? "(" : "";
+    const std::string_view close = DebugForm ? ")" : "";
     appendPieces(StubText, "static ", record.returnText, " ", prefix, "init_", name, record.parameterText,
                  "\n{\n\tif (", pointer, " == ", prefix, "init_", name, ") {\n\t\t", pointer, " = (", type, ")", prefix,
-                 "lookup(\"", name, "\");\n\t\tassert(", pointer, " != NULL);\n\t}\n", call, pointer, arguments,
-                 ";\n}\n\n");
+                 "lookup(\"", name, "\");\n\t\tassert(", pointer, " != NULL);\n\t}\n", call, open, pointer, close,
+                 arguments, ";\n}\n\n");
     DeclarationText += "extern ";
     appendPointerDeclarator(DeclarationText, record, pointer);
     appendPieces(DeclarationText, ";\n#define ", name, " ", pointer, "\n");
     appendPointerDeclarator(PointerText, record, pointer);
     appendPieces(PointerText, " = ", prefix, "init_", name, ";\n");
+    if (DebugForm)
+        emitDebugWrapper(record, profile);
 }
 
 }  // namespace

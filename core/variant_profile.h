@@ -66,4 +66,7 @@ struct VariantProfile {
     // binds once, also when called through a copy. Empty: the generators'
     // form, the pointer named as the entry point.
     std::string_view pointerPrefix = {};
+    // The own form's calling convention of entry points ("APIENTRY"), for
+    // what its debug form looks up itself.
+    std::string_view callingConvention = {};
 };

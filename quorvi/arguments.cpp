@@ -10,12 +10,12 @@
 const char* const kQuorviUsage =
     "usage: quorvi gl HEADER [-o DIR] [--gl-version M.N] [-e NAME[,NAME...]]... [--extensions-file FILE]\n"
     "                        [--skip-declared-in FILE]... [--profile core|compatibility]\n"
-    "                        [--registry GL_XML] [--probe] [--warn-unknown] [--classic-names]\n"
+    "                        [--registry GL_XML] [--probe] [--warn-unknown] [--classic-names] [--debug]\n"
     "       quorvi wgl HEADER [-o DIR] [-e NAME[,NAME...]]... [--extensions-file FILE]\n"
     "                         [--skip-declared-in FILE]... [--probe] [--warn-unknown] [--classic-names]\n"
     "       quorvi gles HEADER [HEADER...] [-o DIR] [--gles-version M.N] [-e NAME[,NAME...]]...\n"
     "                          [--extensions-file FILE] [--registry GL_XML] [--probe] [--warn-unknown]\n"
-    "                          [--classic-names]\n"
+    "                          [--classic-names] [--debug]\n"
     "       quorvi list HEADER [HEADER...] [--registry GL_XML] [--profile core|compatibility]\n"
     "       quorvi --help | --version\n";
 
@@ -53,6 +53,9 @@ const char* const kQuorviHelp =
     "                           named as its entry point (glGenBuffers), in place of\n"
     "                           quorvi's own (quorvi_glGenBuffers, and a macro of the\n"
     "                           entry point's name for it)\n"
+    "  --debug                  add the debug form, compiled in with QUORVI_DEBUG: every\n"
+    "                           GL error reported at the call that set it, with its\n"
+    "                           arguments (gl and gles)\n"
     "  list HEADER...           print each block's name and the number of entry points\n"
     "                           a loader of it gets\n"
     "  --help, -h, help         print this text (also after a command)\n"
@@ -101,7 +104,7 @@ void appendNames(const std::string& value, std::vector<std::string>& names)
 // mistyped one.
 const char* const kOptions[] = {"-o", "-e", "--gl-version", "--gles-version", "--extensions-file",
                                 "--skip-declared-in", "--registry", "--profile", "--probe", "--warn-unknown",
-                                "--classic-names", "--help"};
+                                "--classic-names", "--debug", "--help"};
 
 // "; did you mean --probe?" for an option one or two letters off a known one.
 std::string optionHint(const std::string& argument)
@@ -177,6 +180,13 @@ struct Parser {
             return request.classicNames = true;
         if (argument == kCMakeKeywordsOption)
             return true;  // taken before the parse
+        if (argument == "--debug") {
+            if (request.command == Command::Wgl) {
+                problem = optionWord("--debug") + " is for quorvi gl and gles: WGL functions set no GL error for it to report";
+                return false;
+            }
+            return request.debug = true;
+        }
         bool failed = false;
         if (auto v = value("-o", failed)) {
             request.outputDir = *v;
@@ -329,6 +339,10 @@ std::optional<Request> parseArguments(const std::vector<std::string>& arguments,
     }
     if (takesHeader && !haveHeader) {
         problem = arguments[0] + " needs a HEADER";
+        return std::nullopt;
+    }
+    if (request.debug && request.classicNames) {
+        problem = optionWord("--debug") + " adds to quorvi's own form of the loader, not to " + optionWord("--classic-names");
         return std::nullopt;
     }
     // The core profile began with OpenGL 3.2.

@@ -23,6 +23,7 @@ struct Request {
     std::optional<std::string> registryFile;      // --registry: a gl.xml in place of the built-in table
     bool coreProfile = false;                     // --profile core (gl); compatibility otherwise
     bool classicNames = false;                    // --classic-names: the generators' form of the loader
+    bool debug = false;                           // --debug: the loader's debug form too (gl, gles)
 };
 
 // The request, or nullopt with the reason for a usage error in problem.

@@ -38,13 +38,14 @@ std::string wantedListText(const std::vector<std::string>& names)
 }
 
 // One generator on the classic file, in the working folder.
-bool runOne(const GeneratorEntry& generator, std::string& error)
+bool runOne(const GeneratorEntry& generator, const DebugNames* debug, std::string& error)
 {
     if (!std::freopen(kClassicHeaderFile, "r", stdin)) {
         error = std::string("cannot read back ") + kClassicHeaderFile + ": " + std::strerror(errno);
         return false;
     }
     resetProgramState();
+    DebugForm = debug;
     generator.resetScanner();
     // quorvi has checked the names against the header, and said what was wrong.
     const int status = runGenerator(*generator.profile, generator.scanHeader, 0, true);
@@ -83,7 +84,7 @@ bool generateIn(const std::string& workFolder, const std::vector<std::string>& n
                 break;
         }
         written = run.classicText;
-        if (!(ok = runOne(run.generator, error)))
+        if (!(ok = runOne(run.generator, run.debug, error)))
             break;
         interruptionPoint();
     }

@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "debug_names.h"
 #include "variant_table.h"
 
 // A generator and the classic text it reads.
 struct GeneratorRun {
     GeneratorEntry generator;
     const std::string* classicText;
+    const DebugNames* debug = nullptr;  // the loader's debug form, when asked for
 };
 
 // Runs each generator in this process, one after the other, in workFolder,

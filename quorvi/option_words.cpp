@@ -21,6 +21,7 @@ constexpr Keyword kKeywords[] = {
     {"--probe", "PROBE"},
     {"--warn-unknown", "WARN_UNKNOWN_NAMES"},
     {"--classic-names", "CLASSIC_NAMES"},
+    {"--debug", "DEBUG"},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "arguments.h"
 #include "block_offers.h"
 #include "converted_header.h"
+#include "debug_token_names.h"
 #include "declared_functions.h"
 #include "generation.h"
 #include "header_kind.h"
@@ -251,7 +252,7 @@ bool makeFoldersFor(const Request& request, const std::string& home, std::vector
 
 // Generates in a work folder inside the output folder and moves the results out.
 int writeLoader(const Request& request, const Variant& variant, const GeneratorTexts& texts,
-                const std::vector<std::string>& names)
+                const std::vector<std::string>& names, const DebugNames* debug)
 {
     const std::vector<std::string> files = outputFiles(variant, request.probe);
     std::vector<std::string> madeFolders;
@@ -266,7 +267,8 @@ int writeLoader(const Request& request, const Variant& variant, const GeneratorT
     if (!makeFoldersFor(request, home, madeFolders, work, refusal))
         return kCannotWrite;
     interruptionPoint();
-    std::vector<GeneratorRun> runs = {{request.classicNames ? variant.loader : variant.prefixedLoader, &texts.loader}};
+    std::vector<GeneratorRun> runs = {
+        {request.classicNames ? variant.loader : variant.prefixedLoader, &texts.loader, debug}};
     if (request.probe)
         runs.push_back({request.classicNames ? variant.probe : variant.prefixedProbe, &texts.probe});
     bool ok = generateIn(work, names, runs, error);
@@ -438,8 +440,11 @@ int makeLoader(const Request& request)
         warn(warning);
     if (!outputsAreFiles(request.outputDir, outputFiles(variant, request.probe)))
         return kCannotWrite;
+    // The debug form's parameter groups: --registry's file, else the built-in table's.
+    const Registry* groups = request.registryFile ? registry : request.debug ? &builtInParameterGroups() : nullptr;
+    const DebugNames debug = request.debug ? debugNamesOf(headers, groups) : DebugNames();
     return writeLoader(request, variant, generatorTexts(header, offers, selection.names, request.probe),
-                       selection.names);
+                       selection.names, request.debug ? &debug : nullptr);
 }
 
 }  // namespace

@@ -43,15 +43,34 @@ const RegistryBlock* searchSorted(const std::vector<const RegistryBlock*>& sorte
     return at != sorted.end() && (*at)->name == name ? *at : nullptr;
 }
 
-IndexedRegistry readBuiltIn()
+// The table's lines of blocks, and those of the parameter groups after them:
+// only the debug form reads the groups, and every other run that asks the
+// registry would pay for reading them.
+std::string_view blockLines(std::string_view table)
 {
-    IndexedRegistry indexed;
+    for (std::size_t begin = 0; begin < table.size();) {
+        if (table.compare(begin, 2, "g ") == 0 || table.compare(begin, 2, "p ") == 0)
+            return table.substr(0, begin);
+        const std::size_t end = table.find('\n', begin);
+        begin = end == std::string_view::npos ? table.size() : end + 1;
+    }
+    return table;
+}
+
+void readBuiltInText(std::string_view text, Registry& registry)
+{
     std::string error;
-    if (!readRegistryTable(builtInRegistryTable(), indexed.registry, error)) {
+    if (!readRegistryTable(text, registry, error)) {
         // Only a damaged build gets here: the tests read the same table.
         std::fprintf(stderr, "quorvi: the built-in registry table is damaged: %s\n", error.c_str());
         std::abort();
     }
+}
+
+IndexedRegistry readBuiltIn()
+{
+    IndexedRegistry indexed;
+    readBuiltInText(blockLines(builtInRegistryTable()), indexed.registry);
     // The pointers survive the return: a moved vector keeps its elements where they are.
     indexed.glByName = sortedByName(indexed.registry.gl);
     indexed.gles2ByName = sortedByName(indexed.registry.gles2);
@@ -68,6 +87,17 @@ const RegistryBlock* Registry::find(RegistryApi api, std::string_view name) cons
         if (block.name == name)
             return &block;
     return nullptr;
+}
+
+const Registry& builtInParameterGroups()
+{
+    static const Registry groups = [] {
+        Registry read;
+        const std::string_view table = builtInRegistryTable();
+        readBuiltInText(table.substr(blockLines(table).size()), read);
+        return read;
+    }();
+    return groups;
 }
 
 const Registry& builtInRegistry()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,27 @@ struct RegistryBlock {
     bool compatibilityOnly = false;
 };
 
+// A token of a parameter group, as gl.xml's <enums> define it.
+struct RegistryToken {
+    std::string name;
+    std::uint32_t value = 0;
+};
+
+// A group of tokens that a GLenum parameter takes ("BufferTargetARB"): each
+// <enum> whose group attribute names it, in gl.xml's order.
+struct RegistryGroup {
+    std::string name;
+    std::vector<RegistryToken> tokens;
+};
+
+// A command with a GLenum parameter of a group: per parameter in order its
+// group, or "" for one of no group or of another type; none after the last
+// of a group.
+struct RegistryParameters {
+    std::string command;
+    std::vector<std::string> groups;
+};
+
 // The APIs quorvi reads the registry for: "gl" (and "glcore") for quorvi gl,
 // "gles2" for quorvi gles.
 enum class RegistryApi { Gl, Gles2 };
@@ -39,6 +61,11 @@ enum class RegistryApi { Gl, Gles2 };
 struct Registry {
     std::vector<RegistryBlock> gl;     // versions in the registry's order, then extensions
     std::vector<RegistryBlock> gles2;  // the same for GL ES 2.0 and later
+    // The groups of the commands' GLenum parameters, of both APIs: the
+    // commands in gl.xml's order, each group that one of them names in the
+    // order of its first token.
+    std::vector<RegistryGroup> groups;
+    std::vector<RegistryParameters> parameters;
 
     const std::vector<RegistryBlock>& blocks(RegistryApi api) const { return api == RegistryApi::Gl ? gl : gles2; }
     // The block of that name (the first, should there be two), or null. The
@@ -56,9 +83,12 @@ bool readRegistryXml(std::string_view xml, Registry& registry, std::string& erro
 
 // The compact text of the table compiled into quorvi, and its reading back:
 // one line per block, "<api> <name>" and then its commands, each marked
-// with its profile. readRegistryTable(registryTableText(r)) gives r again.
+// with its profile; then one per group and one per command of parameters. readRegistryTable(registryTableText(r)) gives r again.
 std::string registryTableText(const Registry& registry);
 bool readRegistryTable(std::string_view text, Registry& registry, std::string& error);
 
-// The table compiled into quorvi (registry_table.cpp), read once.
+// The table compiled into quorvi (registry_table.cpp), read once: its
+// blocks, and apart, when asked, its parameter groups (groups and
+// parameters; the blocks' registry has none).
 const Registry& builtInRegistry();
+const Registry& builtInParameterGroups();

@@ -13,8 +13,20 @@
 // from the core profile. Names are identifiers, so neither a space nor a
 // mark can occur in one, and each line of the text has one reading only;
 // the gl lines come before the gles2 lines, so the whole text has one too.
+//
+// After the blocks, the parameter groups: a line per group, its tokens each
+// with its value in upper-case hex, and a line per command, the group of
+// each parameter up to the last that has one, "-" for none:
+//
+//   g BufferTargetARB GL_ARRAY_BUFFER=0x8892 GL_ELEMENT_ARRAY_BUFFER=0x8893 ...
+//   p glBindBuffer BufferTargetARB
+//   p glBufferData BufferTargetARB - - BufferUsageARB
+//
+// The group lines come before the command lines, and a value has one
+// spelling ("0x" and no leading zero), so these have one reading too.
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,6 +41,33 @@ constexpr std::pair<CommandProfile, char> kMarks[] = {
     {CommandProfile::CoreOnly, '+'},
     {CommandProfile::RemovedFromCore, '-'},
 };
+
+std::string hexValue(std::uint32_t value)
+{
+    static const char kDigits[] = "0123456789ABCDEF";
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), kDigits[value % 16]);
+        value /= 16;
+    } while (value != 0);
+    return "0x" + digits;
+}
+
+void appendGroups(std::string& text, const Registry& registry)
+{
+    for (const RegistryGroup& group : registry.groups) {
+        text += "g " + group.name;
+        for (const RegistryToken& token : group.tokens)
+            text += " " + token.name + "=" + hexValue(token.value);
+        text += '\n';
+    }
+    for (const RegistryParameters& command : registry.parameters) {
+        text += "p " + command.command;
+        for (const std::string& group : command.groups)
+            text += " " + (group.empty() ? std::string("-") : group);
+        text += '\n';
+    }
+}
 
 void appendBlocks(std::string& text, std::string_view api, const std::vector<RegistryBlock>& blocks)
 {
@@ -83,11 +122,79 @@ bool readCommand(std::string_view field, RegistryCommand& command)
     return true;
 }
 
+// "NAME=0x8892", the value in the one spelling appendGroups writes.
+bool readToken(std::string_view field, RegistryToken& token)
+{
+    const std::size_t equals = field.find('=');
+    if (equals == std::string_view::npos || !isRegistryName(field.substr(0, equals)))
+        return false;
+    const std::string_view hex = field.substr(equals + 1);
+    if (hex.size() < 3 || hex.size() > 10 || hex.substr(0, 2) != "0x" || (hex[2] == '0' && hex.size() > 3) ||
+        hex.find_first_not_of("0123456789ABCDEF", 2) != std::string_view::npos)
+        return false;
+    token.name = std::string(field.substr(0, equals));
+    token.value = static_cast<std::uint32_t>(std::stoul(std::string(hex.substr(2)), nullptr, 16));
+    return true;
+}
+
+bool readGroupLine(const std::vector<std::string_view>& fields, TableReading& reading, std::string& reason)
+{
+    Registry& registry = reading.registry;
+    if (!registry.parameters.empty()) {
+        reason = "group " + std::string(fields[1]) + " after the commands' parameters";
+        return false;
+    }
+    RegistryGroup group{std::string(fields[1]), {}};
+    group.tokens.resize(fields.size() - 2);
+    for (std::size_t i = 2; i < fields.size(); ++i) {
+        if (!readToken(fields[i], group.tokens[i - 2])) {
+            reason = "\"" + std::string(fields[i]) + "\" is not a token's name, '=' and its value in upper-case hex";
+            return false;
+        }
+    }
+    registry.groups.push_back(std::move(group));
+    return true;
+}
+
+bool readParametersLine(const std::vector<std::string_view>& fields, TableReading& reading, std::string& reason)
+{
+    RegistryParameters command{std::string(fields[1]), {}};
+    for (std::size_t i = 2; i < fields.size(); ++i) {
+        if (fields[i] != "-" && !isRegistryName(fields[i])) {
+            reason = "\"" + std::string(fields[i]) + "\" is not a group's name or \"-\"";
+            return false;
+        }
+        command.groups.push_back(fields[i] == "-" ? std::string() : std::string(fields[i]));
+    }
+    if (command.groups.empty() || command.groups.back().empty()) {
+        reason = "the parameters of " + command.command + " do not end with a group";
+        return false;
+    }
+    reading.registry.parameters.push_back(std::move(command));
+    return true;
+}
+
+// A line of the parameter groups ("g" or "p" and a name).
+bool readGroupsLine(const std::vector<std::string_view>& fields, TableReading& reading, std::string& reason)
+{
+    if (fields.size() < 2 || !isRegistryName(fields[1])) {
+        reason = "\"" + std::string(fields[0]) + "\" and no name after it";
+        return false;
+    }
+    return fields[0] == "g" ? readGroupLine(fields, reading, reason) : readParametersLine(fields, reading, reason);
+}
+
 bool readLine(std::string_view line, TableReading& reading, std::string& reason)
 {
     const std::vector<std::string_view> fields = fieldsOf(line);
     if (std::find(fields.begin(), fields.end(), std::string_view()) != fields.end()) {
         reason = "an empty field (a space too many, or an empty line)";
+        return false;
+    }
+    if (fields[0] == "g" || fields[0] == "p")
+        return readGroupsLine(fields, reading, reason);
+    if (!reading.registry.groups.empty() || !reading.registry.parameters.empty()) {
+        reason = "a block after the parameter groups";
         return false;
     }
     const bool kindKnown = fields.size() >= 2 && (fields[1] == "v" || fields[1] == "x" ||
@@ -149,6 +256,7 @@ std::string registryTableText(const Registry& registry)
     std::string text;
     appendBlocks(text, "gl", registry.gl);
     appendBlocks(text, "gles2", registry.gles2);
+    appendGroups(text, registry);
     return text;
 }
 

@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <optional>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -381,12 +383,24 @@ struct OpenElement {
     std::size_t at;
 };
 
+// The <commands> and <enums> as the parameter groups need them: the
+// command being read and its parameter, and the groups of tokens so far.
+struct GroupWalk {
+    RegistryParameters command;
+    bool commandHasGroup = false;
+    std::string parameterGroup, parameterType;
+    std::vector<RegistryGroup> groups;
+    std::unordered_map<std::string, std::size_t> groupIndex;
+    std::vector<RegistryParameters> parameters;
+};
+
 struct Walk {
     std::string_view text;
     ApiSide gl, gles2;
     std::vector<OpenElement> open;
     std::size_t glFeatures = 0;
     std::string firstFeatureApi;  // to name the kind of a file without a GL feature
+    GroupWalk groups;
 };
 
 bool parentIs(const Walk& walk, std::string_view name, std::size_t up = 1)
@@ -408,12 +422,98 @@ bool usableName(const XmlTag& tag, const std::string* name, std::string& reason)
     return false;
 }
 
+// A token's value of 32 bits or fewer, hex or decimal; false for any other
+// (a 64-bit one, a negative one), which no GLenum takes.
+bool tokenValue(const std::string& text, std::uint32_t& value)
+{
+    const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+    const std::string digits = hex ? text.substr(2) : text;
+    const char* allowed = hex ? "0123456789abcdefABCDEF" : "0123456789";
+    if (digits.empty() || digits.size() > (hex ? 8u : 10u) || digits.find_first_not_of(allowed) != std::string::npos)
+        return false;
+    const unsigned long long number = std::stoull(digits, nullptr, hex ? 16 : 10);
+    if (number > 0xFFFFFFFFull)
+        return false;
+    value = static_cast<std::uint32_t>(number);
+    return true;
+}
+
+// <enum value=... name=... group="A,B"> of <enums>: a token of each group it
+// names. One of another API than GL's (api="gles2") is left out: the same
+// name may have another value there.
+void addGroupToken(GroupWalk& walk, const XmlTag& tag)
+{
+    const std::string* name = attribute(tag, "name");
+    const std::string* value = attribute(tag, "value");
+    const std::string* groups = attribute(tag, "group");
+    const std::string* api = attribute(tag, "api");
+    RegistryToken token;
+    if (!name || !value || !groups || (api && *api != "gl") || !isRegistryName(*name) || !tokenValue(*value, token.value))
+        return;
+    token.name = *name;
+    std::size_t begin = 0;
+    while (begin <= groups->size()) {
+        const std::size_t comma = std::min(groups->find(',', begin), groups->size());
+        const std::string group = groups->substr(begin, comma - begin);
+        begin = comma + 1;
+        if (!isRegistryName(group))
+            continue;
+        const auto [place, added] = walk.groupIndex.emplace(group, walk.groups.size());
+        if (added)
+            walk.groups.push_back(RegistryGroup{group, {}});
+        walk.groups[place->second].tokens.push_back(token);
+    }
+}
+
+// The end of a <param> of a <command>: its group counts if it is a GLenum's.
+void endParameter(GroupWalk& walk)
+{
+    const bool grouped = walk.parameterType == "GLenum" && isRegistryName(walk.parameterGroup);
+    walk.command.groups.push_back(grouped ? walk.parameterGroup : "");
+    walk.commandHasGroup = walk.commandHasGroup || grouped;
+}
+
+void endCommand(GroupWalk& walk)
+{
+    std::vector<std::string>& groups = walk.command.groups;
+    while (!groups.empty() && groups.back().empty())
+        groups.pop_back();
+    if (walk.commandHasGroup && isRegistryName(walk.command.command))
+        walk.parameters.push_back(std::move(walk.command));
+    walk.command = RegistryParameters();
+    walk.commandHasGroup = false;
+}
+
+// Only the groups that a command's GLenum parameter names.
+std::vector<RegistryGroup> namedGroups(GroupWalk& walk)
+{
+    std::unordered_set<std::string> named;
+    for (const RegistryParameters& command : walk.parameters)
+        named.insert(command.groups.begin(), command.groups.end());
+    std::vector<RegistryGroup> groups;
+    for (RegistryGroup& group : walk.groups)
+        if (named.count(group.name))
+            groups.push_back(std::move(group));
+    return groups;
+}
+
+bool inCommand(const Walk& walk, std::size_t up)
+{
+    return parentIs(walk, "command", up) && parentIs(walk, "commands", up + 1);
+}
+
 // What a start tag means for the blocks; false (with the reason) for a
 // block or command of GL or GL ES without a usable name.
 bool startElement(Walk& walk, const XmlTag& tag, std::string& reason)
 {
     const std::string* name = attribute(tag, "name");
-    if (tag.name == "feature" && parentIs(walk, "registry")) {
+    if (tag.name == "enum" && parentIs(walk, "enums") && parentIs(walk, "registry", 2)) {
+        addGroupToken(walk.groups, tag);
+    } else if (tag.name == "param" && inCommand(walk, 1)) {
+        const std::string* group = attribute(tag, "group");
+        walk.groups.parameterGroup = group ? *group : "";
+        walk.groups.parameterType.clear();
+    } else if (tag.name == "feature" && parentIs(walk, "registry")) {
         const std::string* api = attribute(tag, "api");
         const std::string apiName = api ? *api : "";
         if (walk.firstFeatureApi.empty())
@@ -455,10 +555,19 @@ bool startElement(Walk& walk, const XmlTag& tag, std::string& reason)
 }
 
 // The end of an element, the stack back at its parent: the end of the
-// <require>, <remove> or block that startElement began.
-void endElement(Walk& walk, std::string_view name)
+// <require>, <remove> or block that startElement began, or of a part of a
+// <command>; text is what the element held when it held no other.
+void endElement(Walk& walk, std::string_view name, std::string_view text)
 {
-    if ((name == "require" || name == "remove") && inBlock(walk, 1))
+    if (name == "name" && parentIs(walk, "proto") && inCommand(walk, 2))
+        walk.groups.command.command = std::string(text);
+    else if (name == "ptype" && parentIs(walk, "param") && inCommand(walk, 2))
+        walk.groups.parameterType = std::string(text);
+    else if (name == "param" && inCommand(walk, 1))
+        endParameter(walk.groups);
+    else if (name == "command" && parentIs(walk, "commands"))
+        endCommand(walk.groups);
+    else if ((name == "require" || name == "remove") && inBlock(walk, 1))
         walk.gl.mark = walk.gles2.mark = std::nullopt;
     else if ((name == "feature" && parentIs(walk, "registry")) || (name == "extension" && parentIs(walk, "extensions")))
         walk.gl.open = walk.gles2.open = nullptr;
@@ -478,7 +587,7 @@ std::string atLine(std::string_view text, std::size_t offset, const std::string&
 }
 
 // An end tag must close the element opened last.
-bool closeElement(Walk& walk, const XmlTag& tag, std::string& reason)
+bool closeElement(Walk& walk, const XmlTag& tag, std::string_view text, std::string& reason)
 {
     const std::string closing = "</" + std::string(tag.name) + ">";
     if (walk.open.empty()) {
@@ -491,7 +600,7 @@ bool closeElement(Walk& walk, const XmlTag& tag, std::string& reason)
         return false;
     }
     walk.open.pop_back();
-    endElement(walk, tag.name);
+    endElement(walk, tag.name, text);
     return true;
 }
 
@@ -515,8 +624,13 @@ bool readRegistryXml(std::string_view xml, Registry& registry, std::string& erro
     walk.text = xml;
     XmlTag tag;
     std::string reason;
+    // Where the text after the last start tag begins; npos after any other.
+    std::size_t textBegin = std::string_view::npos;
     while (nextTag(cursor, tag)) {
-        const bool fine = tag.end ? closeElement(walk, tag, reason) : startElement(walk, tag, reason);
+        const std::string_view text =
+            tag.end && textBegin != std::string_view::npos ? xml.substr(textBegin, tag.at - textBegin) : "";
+        textBegin = !tag.end && !tag.selfClosing ? cursor.at : std::string_view::npos;
+        const bool fine = tag.end ? closeElement(walk, tag, text, reason) : startElement(walk, tag, reason);
         if (!fine) {
             error = atLine(xml, tag.at, reason);
             return false;
@@ -524,7 +638,7 @@ bool readRegistryXml(std::string_view xml, Registry& registry, std::string& erro
         if (tag.end)
             continue;
         if (tag.selfClosing)
-            endElement(walk, tag.name);
+            endElement(walk, tag.name, "");
         else
             walk.open.push_back(OpenElement{tag.name, tag.at});
     }
@@ -542,5 +656,7 @@ bool readRegistryXml(std::string_view xml, Registry& registry, std::string& erro
     }
     registry.gl = joined(walk.gl);
     registry.gles2 = joined(walk.gles2);
+    registry.groups = namedGroups(walk.groups);
+    registry.parameters = std::move(walk.groups.parameters);
     return true;
 }

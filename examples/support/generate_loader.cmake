@@ -11,7 +11,8 @@
 # the program includes: probe_flags.h, one <prefix>FLAG(<block>) per line for
 # each flag <prefix><block> (QUORVI_ for GL, QUORVI_ES_ for GL ES).
 # Arguments: -DQUORVI=... -DKIND=<gl or gles> -DHEADERS=<header;header...>
-#            [-DWANTED=<file of block names>] [-DPROBE=ON] -DOUT=...
+#            [-DWANTED=<file of block names>] [-DPROBE=ON] [-DDEBUG=ON] -DOUT=...
+# With DEBUG, the loader carries its debug form (quorvi --debug).
 if(KIND STREQUAL "gl")
   set(stem quorvi)
   set(flag_prefix QUORVI_)
@@ -25,6 +26,9 @@ endif()
 set(options -o "${OUT}")
 if(WANTED)
   list(APPEND options --extensions-file "${WANTED}")
+endif()
+if(DEBUG)
+  list(APPEND options --debug)
 endif()
 set(outputs "${OUT}/${stem}.h" "${OUT}/${stem}.c")
 if(PROBE)

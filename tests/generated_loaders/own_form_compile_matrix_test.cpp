@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -107,15 +108,16 @@ std::string missingForRow(const OwnFormRow& row)
 }
 
 // quorvi's loader and companion of the row in a new folder, and the options
-// that compile them; the folder is empty when quorvi failed.
-std::string writeOwnFormLoader(const OwnFormRow& row, std::string& options)
+// that compile them; the folder is empty when quorvi failed. extra: more of
+// quorvi's options.
+std::string writeOwnFormLoader(const OwnFormRow& row, std::string& options, const std::string& extra = "")
 {
     const OwnFormLoader& loader = *row.loader;
     const std::string folder = makeScratchDirectory();
     std::string arguments = commandOf(loader.api);
     for (const std::string& header : loader.headers)
         arguments += " '" + header + "'";
-    const QuorviRun quorvi = runQuorvi(arguments + " " + loader.options + " --probe", folder);
+    const QuorviRun quorvi = runQuorvi(arguments + " " + loader.options + " --probe " + extra, folder);
     EXPECT_EQ(quorvi.status, 0) << quorvi.messages;
     if (quorvi.status != 0)
         return "";
@@ -189,5 +191,83 @@ TEST_P(OwnFormPrototypesRefused, DefiningThePrototypesMacroIsTheFirstError)
 }
 
 INSTANTIATE_TEST_SUITE_P(RealHeaders, OwnFormPrototypesRefused, ::testing::ValuesIn(ownFormRows()), ownFormRowName);
+
+// The debug form (--debug) of the GL and GL ES rows: the loader, its
+// companion and a program that calls an entry point compile pedantic with
+// QUORVI_DEBUG and without it. With it the loader defines the wrappers;
+// without it the objects define what the plain loader's define, no more.
+std::vector<OwnFormRow> debugFormRows()
+{
+    std::vector<OwnFormRow> rows;
+    for (const OwnFormRow& row : ownFormRows())
+        if (row.loader->api != LoaderApi::Wgl)
+            rows.push_back(row);
+    return rows;
+}
+
+std::set<std::string> definedNames(const Compiler& compiler, const std::string& object)
+{
+    std::set<std::string> names;
+    for (const auto& entry : symbolsOf(compiler, object, "-g --defined-only").types)
+        names.insert(entry.first);
+    return names;
+}
+
+// Whether the table has the function, also as i686 Windows decorates a
+// function of the stdcall convention ("name@8").
+bool hasFunction(const SymbolTable& table, const std::string& name)
+{
+    const auto found = table.types.lower_bound(name);
+    return found != table.types.end() && found->first.compare(0, name.size(), name) == 0 &&
+           (found->first.size() == name.size() || found->first[name.size()] == '@');
+}
+
+class OwnFormDebugCompileMatrix : public ::testing::TestWithParam<OwnFormRow> {};
+
+TEST_P(OwnFormDebugCompileMatrix, CompilesPedanticWithAndWithoutQuorviDebugAndWithoutItIsThePlainLoader)
+{
+    const OwnFormRow& row = GetParam();
+    const OwnFormLoader& loader = *row.loader;
+    const std::string missing = missingForRow(row);
+    if (!missing.empty())
+        GTEST_SKIP() << missing;
+    std::string options, plainOptions;
+    const std::string folder = writeOwnFormLoader(row, options, "--debug");
+    const std::string plainFolder = writeOwnFormLoader(row, plainOptions);
+    ASSERT_FALSE(folder.empty());
+    ASSERT_FALSE(plainFolder.empty());
+    // glGenBuffers is in every row's loader.
+    const std::string entryPoint = "glGenBuffers";
+    writeFile(folder + "/caller.c", "#include \"" + std::string(loader.source) + ".h\"\n" +
+                                        "void caller(void);\nvoid caller(void)\n{\n\t" + entryPoint + "(0, 0);\n}\n");
+    for (const char* file : {loader.source, loader.probeSource, "caller"}) {
+        for (const bool debug : {true, false}) {
+            SCOPED_TRACE(std::string(file) + (debug ? " with QUORVI_DEBUG" : " without QUORVI_DEBUG"));
+            const std::string source = folder + "/" + (debug ? "debug_" : "plain_") + file + ".c";
+            writeFile(source, std::string(debug ? "#define QUORVI_DEBUG\n" : "") + "#include \"" + file + ".c\"\n");
+            ASSERT_EQ(compileQuietly(row.compiler->command, source, options), "");
+            if (std::string(file) != "caller") {
+                EXPECT_EQ(foreignSymbols(*row.compiler, source + ".o", loader.lower, loader.upper), "");
+            }
+        }
+    }
+    const std::string wrapper = std::string(loader.lower) + "debug_" + entryPoint;
+    const SymbolTable debugSymbols =
+        symbolsOf(*row.compiler, folder + "/debug_" + loader.source + ".c.o", "-g --defined-only");
+    EXPECT_TRUE(hasFunction(debugSymbols, wrapper)) << wrapper << " is not defined";
+    EXPECT_TRUE(hasFunction(debugSymbols, std::string(loader.lower) + "set_debug_callbacks"));
+    const SymbolTable debugCaller = symbolsOf(*row.compiler, folder + "/debug_caller.c.o", "-g --undefined-only");
+    EXPECT_TRUE(hasFunction(debugCaller, wrapper)) << "a call by name does not reach " << wrapper;
+
+    for (const char* file : {loader.source, loader.probeSource}) {
+        SCOPED_TRACE(file);
+        const std::string plainSource = plainFolder + "/" + file + ".c";
+        ASSERT_EQ(compileQuietly(row.compiler->command, plainSource, plainOptions), "");
+        EXPECT_EQ(definedNames(*row.compiler, folder + "/plain_" + file + ".c.o"),
+                  definedNames(*row.compiler, plainSource + ".o"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RealHeaders, OwnFormDebugCompileMatrix, ::testing::ValuesIn(debugFormRows()), ownFormRowName);
 
 }  // namespace

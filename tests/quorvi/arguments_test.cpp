@@ -49,6 +49,9 @@ TEST(Arguments, GlesTakesItsHeadersInOrderAndItsVersionAsGiven)
     EXPECT_EQ(request->version, "3.3");  // a version there is not is quorvi's status 3, not a usage error
     EXPECT_EQ(request->names, std::vector<std::string>{"GL_OES_mapbuffer"});
     EXPECT_TRUE(request->probe);
+    EXPECT_FALSE(request->debug);
+    EXPECT_TRUE(parseArguments({"gles", "gl32.h", "--debug"}, problem)->debug);
+    EXPECT_TRUE(parseArguments({"gl", "glext.h", "--debug"}, problem)->debug);
     auto list = parseArguments({"list", "gl3.h", "gl2ext.h", "--registry", "gl.xml", "--profile=core"}, problem);
     ASSERT_TRUE(list) << problem;
     EXPECT_EQ(list->headers, (std::vector<std::string>{"gl3.h", "gl2ext.h"}));
@@ -74,6 +77,10 @@ TEST(Arguments, UsageErrorsSayWhatIsWrong)
         {{"gl", "a.h", "--gles-version", "3.0"}, "--gles-version is for quorvi gles"},
         {{"gles", "a.h", "--gles-version"}, "--gles-version needs a value"},
         {{"gles", "a.h", "--skip-declared-in", "gl.h"}, "--skip-declared-in is for quorvi gl and wgl"},
+        {{"wgl", "a.h", "--debug"}, "--debug is for quorvi gl and gles: WGL functions set no GL error for it to report"},
+        {{"gl", "a.h", "--debug", "--classic-names"},
+         "--debug adds to quorvi's own form of the loader, not to --classic-names"},
+        {{"list", "a.h", "--debug"}, "unknown option --debug for list"},
         {{"gl", "a.h", "-e"}, "-e needs a value"},
         {{"gl", "a.h", "-e", ","}, "-e needs a name"},
         {{"gl", "a.h", "--gl-version", "3"}, "--gl-version must be M.N, 1.2 or later (got '3')"},
@@ -171,7 +178,7 @@ TEST(Arguments, HelpNamesEveryOptionAndStatus)
 {
     for (const char* word : {"-o DIR", "--gl-version M.N", "--gles-version M.N", "2.0, 3.0, 3.1, 3.2", "-e NAME", "--extensions-file FILE",
                              "--skip-declared-in FILE", "--probe", "--warn-unknown", "list HEADER...", "--help",
-                             "--profile core|compatibility", "--registry GL_XML", "--classic-names",
+                             "--profile core|compatibility", "--registry GL_XML", "--classic-names", "--debug",
                              "--version", "quorvi_es.h, quorvi_es.c", "quorvi_es_probe.h", "0 done", "1 cannot write", "2 cannot read", "3 a wanted name", "64 bad usage",
                              "pkg-config --cflags sdl2", "(pkg-config --variable=includedir sdl3)/SDL3"})
         EXPECT_NE(std::string(kQuorviHelp).find(word), std::string::npos) << word;

@@ -109,6 +109,60 @@ TEST(RegistryXml, EachRequireGoesToItsApiAndProfile)
               "gles2 x GL_EXT_compat glC\n");
 }
 
+// The parameter groups: a command's GLenum parameters of a group (not those
+// of another type, which may have one too), up to the last; the tokens of
+// each group a command names, of 32 bits, in the file's order, not those of
+// another API; a command without one, and a group no command names, are
+// left out.
+TEST(RegistryXml, GroupsOfGlenumParametersAndTheirTokens)
+{
+    const std::string xml = R"(<?xml version="1.0"?>
+<registry>
+  <enums namespace="GL" group="SpecialNumbers">
+    <enum value="0x8892" name="GL_ARRAY_BUFFER" group="BufferTargetARB,CopyBufferSubDataTarget"/>
+    <enum value="0x8892" name="GL_ARRAY_BUFFER_ARB" group="BufferTargetARB"/>
+    <enum value="35045" name="GL_STREAM_DRAW" group="BufferUsageARB"/>
+    <enum value="0x8893" name="GL_ELEMENT_ARRAY_BUFFER" api="gles2" group="BufferTargetARB"/>
+    <enum value="0xFFFFFFFFFFFFFFFF" name="GL_TIMEOUT_IGNORED" group="BufferTargetARB"/>
+    <enum value="0x00004000" name="GL_COLOR_BUFFER_BIT" group="ClearBufferMask"/>
+    <enum value="0x1" name="GL_UNNAMED" group="NoCommandNamesIt"/>
+  </enums>
+  <commands namespace="GL">
+    <command>
+      <proto>void <name>glBufferData</name></proto>
+      <param group="BufferTargetARB"><ptype>GLenum</ptype> <name>target</name></param>
+      <param group="BufferSize"><ptype>GLsizeiptr</ptype> <name>size</name></param>
+      <param>const void *<name>data</name></param>
+      <param group="BufferUsageARB"><ptype>GLenum</ptype> <name>usage</name></param>
+      <param><ptype>GLenum</ptype> <name>unnamed</name></param>
+    </command>
+    <command>
+      <proto>void <name>glClear</name></proto>
+      <param group="ClearBufferMask"><ptype>GLbitfield</ptype> <name>mask</name></param>
+    </command>
+    <command>
+      <proto>void <name>glCopyBufferSubData</name></proto>
+      <param><ptype>GLenum</ptype> <name>readTarget</name></param>
+      <param group="CopyBufferSubDataTarget"><ptype>GLenum</ptype> <name>writeTarget</name></param>
+    </command>
+  </commands>
+  <feature api="gl" name="GL_VERSION_1_5" number="1.5">
+    <require><command name="glBufferData"/></require>
+  </feature>
+</registry>
+)";
+    Registry registry;
+    std::string error;
+    ASSERT_TRUE(readRegistryXml(xml, registry, error)) << error;
+    EXPECT_EQ(registryTableText(registry),
+              "gl v GL_VERSION_1_5 glBufferData\n"
+              "g BufferTargetARB GL_ARRAY_BUFFER=0x8892 GL_ARRAY_BUFFER_ARB=0x8892\n"
+              "g CopyBufferSubDataTarget GL_ARRAY_BUFFER=0x8892\n"
+              "g BufferUsageARB GL_STREAM_DRAW=0x88E5\n"
+              "p glBufferData BufferTargetARB - - BufferUsageARB\n"
+              "p glCopyBufferSubData - CopyBufferSubDataTarget\n");
+}
+
 // What is markup but no element (comments, declarations, CDATA) hides what it
 // holds; quotes of both kinds and entities give attribute values; only the
 // <command> directly in a block's <require> counts.
@@ -266,6 +320,23 @@ TEST(RegistryTable, TextOfEachKindOfBlockReadsBackAsItWas)
 
     ASSERT_TRUE(readRegistryTable("", read, error)) << error;
     EXPECT_TRUE(read.gl.empty() && read.gles2.empty());
+
+    // The parameter groups after the blocks, read back as they were written.
+    const std::string groups = "gl v GL_VERSION_1_5 glBufferData\n"
+                               "g BufferTargetARB GL_ARRAY_BUFFER=0x8892 GL_NONE=0x0\n"
+                               "g Empty\n"
+                               "p glBufferData BufferTargetARB - - BufferUsageARB\n";
+    ASSERT_TRUE(readRegistryTable(groups, read, error)) << error;
+    ASSERT_EQ(read.groups.size(), 2u);
+    EXPECT_EQ(read.groups[0].name, "BufferTargetARB");
+    ASSERT_EQ(read.groups[0].tokens.size(), 2u);
+    EXPECT_EQ(read.groups[0].tokens[0].name, "GL_ARRAY_BUFFER");
+    EXPECT_EQ(read.groups[0].tokens[0].value, 0x8892u);
+    EXPECT_EQ(read.groups[0].tokens[1].value, 0u);
+    ASSERT_EQ(read.parameters.size(), 1u);
+    EXPECT_EQ(read.parameters[0].command, "glBufferData");
+    EXPECT_EQ(read.parameters[0].groups, (std::vector<std::string>{"BufferTargetARB", "", "", "BufferUsageARB"}));
+    EXPECT_EQ(registryTableText(read), groups);
 }
 
 struct BadTable {
@@ -293,6 +364,21 @@ TEST(RegistryTable, MalformedTableIsRefusedWithItsLine)
         // Found by fuzz_registry: it read, but its text is written back in another order.
         {"gles2 x GL_A\ngl v GL_VERSION_1_0\n", "line 2: gl block GL_VERSION_1_0 after the gles2 blocks"},
         {first + "gl x GL_A glB *glB -glB glB\n", "line 2: glB twice with the same mark"},
+        // The parameter groups: one spelling of each value, groups before
+        // commands, both after the blocks, a command's list ending with a group.
+        {"g\n", "line 1: \"g\" and no name after it"},
+        {"p gl-B G\n", "line 1: \"p\" and no name after it"},
+        {"g G GL_A\n", "line 1: \"GL_A\" is not a token's name, '=' and its value in upper-case hex"},
+        {"g G GL_A=0x08892\n", "line 1: \"GL_A=0x08892\" is not a token's name, '=' and its value in upper-case hex"},
+        {"g G GL_A=0x8892a\n", "line 1: \"GL_A=0x8892a\" is not a token's name, '=' and its value in upper-case hex"},
+        {"g G GL_A=0x\n", "line 1: \"GL_A=0x\" is not a token's name, '=' and its value in upper-case hex"},
+        {"g G GL_A=0x123456789\n",
+         "line 1: \"GL_A=0x123456789\" is not a token's name, '=' and its value in upper-case hex"},
+        {"p glB G\ng G\n", "line 2: group G after the commands' parameters"},
+        {"g G\n" + first, "line 2: a block after the parameter groups"},
+        {"p glB\n", "line 1: the parameters of glB do not end with a group"},
+        {"p glB G -\n", "line 1: the parameters of glB do not end with a group"},
+        {"p glB G ?\n", "line 1: \"?\" is not a group's name or \"-\""},
     };
     for (const BadTable& c : cases) {
         Registry registry;

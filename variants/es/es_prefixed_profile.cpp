@@ -12,5 +12,6 @@ const VariantProfile esPrefixedProfile = [] {
     profile.bannerText = QUORVI_BANNER_TEXT("quorvi", "quorvi_es - OpenGL ES Extension Loading Library", "quorvi_es");
     profile.sourceFrameOpen = QUORVI_PREFIXED_SOURCE_FRAME_OPEN("quorvi_es_", "quorvi_es.h");
     profile.pointerPrefix = "quorvi_es_";
+    profile.callingConvention = "GL_APIENTRY";
     return profile;
 }();

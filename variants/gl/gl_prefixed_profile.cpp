@@ -13,5 +13,6 @@ const VariantProfile glPrefixedProfile = [] {
     profile.headerFrameOpen = QUORVI_PREFIXED_HEADER_FRAME_OPEN("_QUORVI_H_", "quorvi.h", "GL_GLEXT_PROTOTYPES", "GL/glext.h");
     profile.sourceFrameOpen = QUORVI_PREFIXED_SOURCE_FRAME_OPEN("quorvi_", "quorvi.h");
     profile.pointerPrefix = "quorvi_";
+    profile.callingConvention = "APIENTRY";
     return profile;
 }();
