@@ -55,6 +55,11 @@ const std::vector<StateObject> kStateObjects = {
     filled("GeneratedLayoutSign", GeneratedLayoutSign, 'g'),
     filled("ProbeBlocks", ProbeBlocks, {"GL_A", {{"void", "glA", "(int)"}}}),
     scalar("NewestEsVersion", NewestEsVersion),
+    {"DebugForm", [] { DebugForm = reinterpret_cast<const DebugNames*>(&DebugForm); },
+     [] { return DebugForm == nullptr; }},
+    filled("DebugDeclarationText", DebugDeclarationText, 'h'),
+    filled("DebugWrapperText", DebugWrapperText, 'w'),
+    filled("DebugGroupsUsed", DebugGroupsUsed, 1),
 };
 
 TEST(ProgramState, ResetPutsEveryObjectBackAsItWasAtTheStart)
