@@ -1,5 +1,7 @@
 #include "interruption.h"
 
+#include "work_folder.h"
+
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -29,15 +31,6 @@ struct Undo {
 
 Undo undo;
 
-void removeFolder(const std::string& path)
-{
-#ifdef _WIN32
-    _rmdir(path.c_str());
-#else
-    rmdir(path.c_str());
-#endif
-}
-
 // Only calls that a signal handler may make (unlink, rmdir, chdir).
 void undoNow()
 {
@@ -58,10 +51,8 @@ void undoNow()
     }
     if (!undo.workFolder.empty())
         removeFolder(undo.workFolder);
-    if (!undo.placed) {
-        for (auto folder = undo.madeFolders.rbegin(); folder != undo.madeFolders.rend(); ++folder)
-            removeFolder(*folder);
-    }
+    if (!undo.placed)
+        removeFolders(undo.madeFolders);
 }
 
 #ifdef _WIN32

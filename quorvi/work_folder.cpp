@@ -29,15 +29,6 @@ bool makeFolder(const std::string& path)
 #endif
 }
 
-void removeFolder(const std::string& path)
-{
-#ifdef _WIN32
-    _rmdir(path.c_str());
-#else
-    rmdir(path.c_str());
-#endif
-}
-
 bool isSeparator(char c)
 {
 #ifdef _WIN32
@@ -138,6 +129,15 @@ bool makeFolders(const std::string& path, std::vector<std::string>& made, std::s
         made.push_back(prefix);
     }
     return true;
+}
+
+void removeFolder(const std::string& path)
+{
+#ifdef _WIN32
+    _rmdir(path.c_str());
+#else
+    rmdir(path.c_str());
+#endif
 }
 
 void removeFolders(const std::vector<std::string>& made)

@@ -10,6 +10,10 @@
 // A file on the way is named in error, with what to do.
 bool makeFolders(const std::string& path, std::vector<std::string>& made, std::string& error);
 
+// Removes path where it is an empty folder. Both of these make only calls
+// that a signal handler may make.
+void removeFolder(const std::string& path);
+
 // Removes the folders of made, innermost first, where they are empty.
 void removeFolders(const std::vector<std::string>& made);
 
