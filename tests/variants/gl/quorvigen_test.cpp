@@ -188,9 +188,10 @@ std::string paddedBlock(const std::string& split, std::size_t at)
 // Block GL_A with its prototype, from its first byte at s, padded with blanks
 // so that lineEnd ends at byte kFirstRead + s of the input. The capture of the
 // prototype runs past the first read and flex keeps it, so its second read
-// asks for the s bytes of room left in its 16384-byte buffer; where the
-// reader gives back one byte fewer, holding a CR for the LF that may follow,
-// flex's third read asks for one byte. The pad changes no output byte.
+// asks for the s bytes of room left in its 16384-byte buffer and ends with
+// the CR of "\r\n". A reader that held that CR back for the LF gave one byte
+// fewer, and flex's third read then asked for one byte. The pad changes no
+// output byte.
 std::string paddedPrototype(const std::string& lineEnd)
 {
     const std::string head = startOf("GL_A") + kPrototypes;
