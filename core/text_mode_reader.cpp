@@ -7,16 +7,24 @@ namespace {
 constexpr char kCtrlZ = 0x1A;
 
 #ifndef _WIN32
-// Translates raw[0, size) in place and returns the length of the result. A CR
-// in the last place is held back, since the LF that may drop it comes with the
-// next read. Most text holds neither CR nor Ctrl-Z, so both are looked for
-// with memchr and the bytes between them are moved as blocks.
-std::size_t translate(TextModeStream& stream, char* raw, std::size_t size)
+// Whether the byte after the raw block just read is an LF: it decides a CR
+// in the block's last place. The byte is looked at and put back, so that the
+// next read, however small, begins with it. -1 after a read error.
+int lineFeedFollows(std::FILE* file)
 {
-    if (const void* ctrlZ = std::memchr(raw, kCtrlZ, size)) {
-        size = static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - raw);
-        stream.ended = true;
-    }
+    const int next = std::getc(file);
+    if (next == EOF)
+        return std::ferror(file) ? -1 : 0;
+    std::ungetc(next, file);
+    return next == '\n' ? 1 : 0;
+}
+
+// Translates raw[0, size) in place and returns the length of the result; a
+// CR in the last place is dropped when lineFeedAfter. Most text holds
+// neither CR nor Ctrl-Z, so both are looked for with memchr and the bytes
+// between them are moved as blocks.
+std::size_t translate(char* raw, std::size_t size, bool lineFeedAfter)
+{
     std::size_t out = 0;
     std::size_t from = 0;
     while (const void* found = std::memchr(raw + from, '\r', size - from)) {
@@ -24,15 +32,36 @@ std::size_t translate(TextModeStream& stream, char* raw, std::size_t size)
         std::memmove(raw + out, raw + from, cr - from);
         out += cr - from;
         from = cr + 1;
-        if (cr + 1 == size && !stream.ended) {
-            stream.heldCarriageReturn = true;
-            return out;
-        }
-        if (cr + 1 == size || raw[cr + 1] != '\n')
+        const bool lineFeedNext = cr + 1 == size ? lineFeedAfter : raw[cr + 1] == '\n';
+        if (!lineFeedNext)
             raw[out++] = '\r';
     }
     std::memmove(raw + out, raw + from, size - from);
     return out + size - from;
+}
+
+// Reads one raw block into buffer and translates it. Returns its length: 0
+// at the end, and for a block of a single CR that an LF follows; -1 after a
+// read error.
+long readBlock(TextModeStream& stream, char* buffer, std::size_t capacity)
+{
+    std::size_t size = std::fread(buffer, 1, capacity, stream.file);
+    if (size == 0) {
+        if (std::ferror(stream.file))
+            return -1;
+        stream.ended = true;
+        return 0;
+    }
+    if (const void* ctrlZ = std::memchr(buffer, kCtrlZ, size)) {
+        size = static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - buffer);
+        stream.ended = true;  // a CR before it is kept: nothing follows
+    }
+    int lineFeedAfter = 0;
+    if (!stream.ended && buffer[size - 1] == '\r')
+        lineFeedAfter = lineFeedFollows(stream.file);
+    if (lineFeedAfter < 0)
+        return -1;
+    return static_cast<long>(translate(buffer, size, lineFeedAfter == 1));
 }
 #endif
 
@@ -48,20 +77,9 @@ long readTextMode(TextModeStream& stream, char* buffer, std::size_t capacity)
         stream.ended = true;
     return static_cast<long>(got);
 #else
-    std::size_t out = 0;
-    while (out == 0 && !stream.ended) {
-        std::size_t held = stream.heldCarriageReturn ? 1 : 0;
-        buffer[0] = '\r';
-        std::size_t got = std::fread(buffer + held, 1, capacity - held, stream.file);
-        stream.heldCarriageReturn = false;
-        if (got == 0) {
-            if (std::ferror(stream.file))
-                return -1;
-            stream.ended = true;
-            return static_cast<long>(held);  // a CR at the very end is kept
-        }
-        out = translate(stream, buffer, held + got);
-    }
-    return static_cast<long>(out);
+    long got = 0;
+    while (got == 0 && !stream.ended)
+        got = readBlock(stream, buffer, capacity);
+    return got;
 #endif
 }

@@ -10,11 +10,11 @@
 // twice.
 struct TextModeStream {
     std::FILE* file;
-    bool heldCarriageReturn = false;  // a CR that ended the last raw block
-    bool ended = false;               // Ctrl-Z or the end of the file was met
+    bool ended = false;  // Ctrl-Z or the end of the file was met
 };
 
-// Fills buffer (capacity at least 2) with up to capacity bytes of translated
+// Fills buffer (capacity at least 1) with up to capacity bytes of translated
 // text. Returns the number of bytes, 0 only at the end of the stream, or -1
-// after a read error.
+// after a read error. How the text is split into reads changes none of it:
+// flex asks for as little as one byte where its buffer is nearly full.
 long readTextMode(TextModeStream& stream, char* buffer, std::size_t capacity);

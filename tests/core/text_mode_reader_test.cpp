@@ -47,7 +47,7 @@ TEST(TextModeReader, TranslatesAsTheWindowsRuntimeDoes)
         {"", ""},
     };
     for (const Case& c : cases) {
-        for (std::size_t capacity : {2, 3, 4, 8192})
+        for (std::size_t capacity : {1, 2, 3, 4, 8192})
             EXPECT_EQ(readAll(c.raw, capacity), c.text) << "capacity " << capacity << ", input " << c.raw;
     }
 }

@@ -185,6 +185,21 @@ std::string paddedBlock(const std::string& split, std::size_t at)
     return padded + split + "GLint y);\n#endif\n";
 }
 
+// Block GL_A with its prototype, from its first byte at s, padded with blanks
+// so that lineEnd ends at byte kFirstRead + s of the input. The capture of the
+// prototype runs past the first read and flex keeps it, so its second read
+// asks for the s bytes of room left in its 16384-byte buffer and ends with
+// the CR of "\r\n". A reader that held that CR back for the LF gave one byte
+// fewer, and flex's third read then asked for one byte. The pad changes no
+// output byte.
+std::string paddedPrototype(const std::string& lineEnd)
+{
+    const std::string head = startOf("GL_A") + kPrototypes;
+    std::string text = head + "GLAPI void APIENTRY glA (GLint";
+    text += std::string(kFirstRead + head.size() + 1 - lineEnd.size() - text.size(), ' ');
+    return text + lineEnd + ");\n" + kPrototypesEnd + "typedef void (APIENTRYP PFNGLAPROC) (GLint x);\n#endif\n";
+}
+
 TEST(Quorvigen, InputIsReadInTextMode)
 {
     // Each input against one that reads as the same text: both runs write the same files.
@@ -200,6 +215,8 @@ TEST(Quorvigen, InputIsReadInTextMode)
          paddedBlock("\r\n  ", kFirstRead - 1), paddedBlock("\n  ", kFirstRead - 1)},
         {"a CR that ends the first read stays before the byte that begins the next",
          paddedBlock("\r ", kFirstRead - 1), paddedBlock("\r ", kFirstRead - 2)},
+        {"a CR that ends a read with room for one more byte drops before the LF of that byte",
+         paddedPrototype("\r\n"), paddedPrototype("\n")},
     };
     for (const Equivalence& c : cases) {
         const ProgramRun run = quorvigen(c.input);
