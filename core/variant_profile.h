@@ -66,4 +66,9 @@ struct VariantProfile {
     // binds once, also when called through a copy. Empty: the generators'
     // form, the pointer named as the entry point.
     std::string_view pointerPrefix = {};
+
+    // Whether a prototype names a calling convention between its return type
+    // and its name ("void APIENTRY glFoo"). GLX's have none: the first read,
+    // to returnTextStop, is then the whole return type ("unsigned\tint ").
+    bool conventionWord = true;
 };
