@@ -93,6 +93,8 @@ constexpr std::string_view kOutside = " left out: it stands outside every block"
 // "#ifndef GL_GLES_PROTOTYPES" / "#define GL_GLES_PROTOTYPES 1": the GL ES
 // core headers' switch for their prototypes, not a block.
 constexpr std::string_view kEsPrototypesSwitch = "GL_GLES_PROTOTYPES";
+// egl.h's, "#ifndef EGL_EGL_PROTOTYPES" / "#define EGL_EGL_PROTOTYPES 1".
+constexpr std::string_view kEglPrototypesSwitch = "EGL_EGL_PROTOTYPES";
 
 }  // namespace
 
@@ -163,7 +165,7 @@ const Dialect* BlockReader::blockStartOn(std::string_view line, bool isDirective
         return opens;
     }
     candidate_ = nullptr;
-    if (word != "ifndef" || rest == kEsPrototypesSwitch)
+    if (word != "ifndef" || rest == kEsPrototypesSwitch || rest == kEglPrototypesSwitch)
         return nullptr;
     for (const Dialect* dialect : {&kGlDialect, &kWglDialect, &kEglDialect, &kGlxDialect})
         if (isGuardName(rest, dialect->blockPrefix)) {
