@@ -112,12 +112,6 @@ std::string displayName(const std::string& name)
 
 // Whether the headers are of one kind (GL, GL ES or WGL); problem says which
 // two are not.
-// "a GL", "an EGL".
-std::string article(std::string_view kindName)
-{
-    return (kindName.substr(0, 1) == "E" ? "an " : "a ") + std::string(kindName);
-}
-
 bool sameKind(const std::vector<std::string>& names, const std::vector<WholeText>& headers, std::string& problem)
 {
     HeaderDialect first;
@@ -125,8 +119,8 @@ bool sameKind(const std::vector<std::string>& names, const std::vector<WholeText
     for (std::size_t i = 0; i < headers.size(); ++i) {
         HeaderDialect kind = headerDialect(headers[i].view());
         if (!dialectsAgree(first, kind)) {
-            problem = displayName(names[firstIndex]) + " is " + article(first.dialect->kindName) + " header and " +
-                      displayName(names[i]) + " " + article(kind.dialect->kindName) +
+            problem = displayName(names[firstIndex]) + " is " + kindWithArticle(*first.dialect) + " header and " +
+                      displayName(names[i]) + " " + kindWithArticle(*kind.dialect) +
                       " one: the headers of one call must be of one kind";
             return false;
         }

@@ -12,3 +12,8 @@ std::string_view blockKindOf(const Dialect& dialect)
 {
     return dialect.blockPrefix.substr(0, dialect.blockPrefix.size() - 1);
 }
+
+std::string kindWithArticle(const Dialect& dialect)
+{
+    return (dialect.kindName.substr(0, 1) == "E" ? "an " : "a ") + std::string(dialect.kindName);
+}

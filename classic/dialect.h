@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // The words that tell a GL, GL ES, WGL, EGL or GLX header apart, and the
@@ -32,3 +33,6 @@ extern const Dialect kGlxDialect;
 // The kind of a dialect's blocks in messages: its block prefix without the
 // underscore ("GL", "WGL", "EGL", "GLX").
 std::string_view blockKindOf(const Dialect& dialect);
+
+// The header kind with its article, for messages: "a GL", "an EGL".
+std::string kindWithArticle(const Dialect& dialect);

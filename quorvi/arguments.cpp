@@ -14,6 +14,10 @@ const char* const kQuorviUsage =
     "       quorvi gles HEADER [HEADER...] [-o DIR] [--gles-version M.N] [-e NAME[,NAME...]]...\n"
     "                          [--extensions-file FILE] [--registry GL_XML] [--probe] [--warn-unknown]\n"
     "                          [--classic-names]\n"
+    "       quorvi egl HEADER [HEADER...] [-o DIR] [-e NAME[,NAME...]]... [--extensions-file FILE]\n"
+    "                         [--probe] [--warn-unknown]\n"
+    "       quorvi glx HEADER [-o DIR] [-e NAME[,NAME...]]... [--extensions-file FILE] [--probe]\n"
+    "                         [--warn-unknown]\n"
     "       quorvi list HEADER [HEADER...] [--registry GL_XML] [--profile core|compatibility]\n"
     "       quorvi --help | --version\n";
 
@@ -22,7 +26,9 @@ const char* const kQuorviHelp =
     "(saldrin.h, saldrin.c) extension header of either layout, or from OpenGL ES\n"
     "headers (quorvi_es.h, quorvi_es.c), which are read in order as one: the core\n"
     "header (GLES3/gl32.h) and then GLES2/gl2ext.h. No name means every block of\n"
-    "the headers. Files whose bytes do not change are not touched; nothing is\n"
+    "the headers. quorvi egl reads EGL/eglext.h (after EGL/egl.h for the EGL\n"
+    "versions) into quorvi_egl.h, quorvi_egl.c; quorvi glx reads GL/glxext.h into\n"
+    "quorvi_glx.h, quorvi_glx.c. Files whose bytes do not change are not touched; nothing is\n"
     "written unless every check passes.\n"
     "\n"
     "  -o DIR                   write the files to DIR (default: .), made if missing\n"
@@ -131,6 +137,15 @@ struct Parser {
     // or nullopt when it is another option. A missing value, an option in
     // the value's place and a second value of an option that takes one
     // (all but -e and --skip-declared-in) are problems.
+    // quorvi egl and glx take no such option: problem says why.
+    bool windowSystemRefuses(const Request& request, const std::string& option, const std::string& why)
+    {
+        if (request.command != Command::Egl && request.command != Command::Glx)
+            return false;
+        problem = option + " is not for quorvi egl and glx: " + why;
+        return true;
+    }
+
     std::optional<std::string> value(const std::string& name, bool& failed)
     {
         const std::string& argument = arguments[i];
@@ -165,8 +180,13 @@ struct Parser {
             return request.probe = true;
         if (argument == "--warn-unknown")
             return request.warnUnknown = true;
-        if (argument == "--classic-names")
+        if (argument == "--classic-names") {
+            if (windowSystemRefuses(request, "--classic-names",
+                                    "their loaders are in quorvi's own form only, so that no pointer takes the name "
+                                    "of a libEGL or libGL function"))
+                return false;
             return request.classicNames = true;
+        }
         bool failed = false;
         if (auto v = value("-o", failed)) {
             request.outputDir = *v;
@@ -204,6 +224,8 @@ struct Parser {
             return true;
         }
         if (auto v = value("--registry", failed)) {
+            if (windowSystemRefuses(request, "--registry", "gl.xml does not describe EGL or GLX"))
+                return false;
             if (request.command == Command::Wgl) {
                 problem = "--registry is for quorvi gl, gles and list: gl.xml does not describe WGL";
                 return false;
@@ -229,7 +251,7 @@ struct Parser {
         }
         if (auto v = value("--skip-declared-in", failed)) {
             // quorvi_es.h turns the GL ES headers' prototypes off: nothing can clash.
-            if (request.command == Command::Gles) {
+            if (request.command == Command::Gles || request.command == Command::Egl || request.command == Command::Glx) {
                 problem = "--skip-declared-in is for quorvi gl and wgl";
                 return false;
             }
@@ -250,6 +272,10 @@ std::optional<Command> commandNamed(const std::string& word)
         return Command::Wgl;
     if (word == "gles")
         return Command::Gles;
+    if (word == "egl")
+        return Command::Egl;
+    if (word == "glx")
+        return Command::Glx;
     if (word == "list")
         return Command::List;
     if (word == "--help" || word == "-h" || word == "help")
@@ -275,7 +301,7 @@ std::optional<Request> parseArguments(const std::vector<std::string>& arguments,
     }
     request.command = *command;
     const bool takesHeader = *command != Command::Help && *command != Command::Version;
-    const bool takesHeaders = *command == Command::Gles || *command == Command::List;
+    const bool takesHeaders = *command == Command::Gles || *command == Command::List || *command == Command::Egl;
     Parser parser{arguments, problem, 1, {}};
     bool optionsEnded = false;
     bool haveHeader = false;

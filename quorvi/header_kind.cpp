@@ -33,7 +33,7 @@ std::string otherKind(const Dialect& dialect, const Variant& variant)
     const std::string sign = dialect.blockPrefix != variant.blockPrefix
                                  ? "its blocks are " + std::string(dialect.blockPrefix) + " ones"
                                  : "its prototypes are " + std::string(dialect.leadWord) + " ones";
-    return "it is a " + std::string(dialect.kindName) + " header (" + sign + "), which quorvi " +
+    return "it is " + kindWithArticle(dialect) + " header (" + sign + "), which quorvi " +
            std::string(variantReading(dialect).command) + " reads";
 }
 

@@ -189,7 +189,7 @@ const Registry* registryFor(const Request& request, Registry& fromFile)
 // read, and such a loader costs what it did without it.
 bool asksRegistry(const Request& request, const Wanted& wanted)
 {
-    if (request.command == Command::Wgl)
+    if (request.command == Command::Wgl || request.command == Command::Egl || request.command == Command::Glx)
         return false;
     const bool everyBlock = wanted.names.empty() && !wanted.version;
     return request.registryFile || !wanted.names.empty() || request.coreProfile || (request.probe && everyBlock);
@@ -200,7 +200,7 @@ bool asksRegistry(const Request& request, const Wanted& wanted)
 RegistryUse registryUse(const Request& request, const Dialect& dialect, const Registry* registry)
 {
     RegistryUse use;
-    if (&dialect == &kWglDialect)
+    if (!registryDescribes(dialect))
         return use;
     use.registry = registry;
     use.api = &dialect == &kEsDialect ? RegistryApi::Gles2 : RegistryApi::Gl;
@@ -229,7 +229,7 @@ int listHeaders(const Request& request)
     // The registry does not describe WGL, whose headers are listed as they are.
     Registry fromFile;
     const Registry* registry = nullptr;
-    if (header.dialect != &kWglDialect && !(registry = registryFor(request, fromFile)))
+    if (registryDescribes(*header.dialect) && !(registry = registryFor(request, fromFile)))
         return kCannotRead;
     const RegistryUse use = registryUse(request, *header.dialect, registry);
     if (use.registry)
@@ -244,6 +244,10 @@ const Variant& variantOf(Command command)
 {
     if (command == Command::Gl)
         return kGlVariant;
+    if (command == Command::Egl)
+        return kEglVariant;
+    if (command == Command::Glx)
+        return kGlxVariant;
     return command == Command::Wgl ? kWglVariant : kEsVariant;
 }
 

@@ -13,7 +13,7 @@ struct GeneratorEntry {
     void (*resetScanner)();
 };
 
-// One of quorvi's commands that write a loader: gl, wgl or gles.
+// One of quorvi's commands that write a loader: gl, wgl, gles, egl or glx.
 struct Variant {
     std::string_view command;       // "gl"
     const Dialect* dialect;         // of the headers it reads
@@ -48,6 +48,16 @@ struct Variant {
 extern const Variant kGlVariant;
 extern const Variant kWglVariant;
 extern const Variant kEsVariant;
+extern const Variant kEglVariant;
+extern const Variant kGlxVariant;
+
+// "; EGL_ names are for quorvi egl" for a name of another command's block
+// prefix than variant's, but the one of variant.otherPrefix; "" else.
+std::string otherCommandHint(std::string_view name, const Variant& variant);
+
+// Whether the registry's gl.xml describes the blocks of dialect: GL's and GL
+// ES's, not WGL's, EGL's or GLX's.
+bool registryDescribes(const Dialect& dialect);
 
 // The command that reads headers of dialect.
 const Variant& variantReading(const Dialect& dialect);
