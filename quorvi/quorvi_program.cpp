@@ -15,6 +15,7 @@
 #include "name_selection.h"
 #include "output_replacement.h"
 #include "registry.h"
+#include "shared_offers.h"
 #include "whole_text.h"
 #include "work_folder.h"
 
@@ -232,8 +233,7 @@ int listHeaders(const Request& request)
     if (registryDescribes(*header.dialect) && !(registry = registryFor(request, fromFile)))
         return kCannotRead;
     const RegistryUse use = registryUse(request, *header.dialect, registry);
-    if (use.registry)
-        countOffers(header, offersOf(header, use));
+    countOffers(header, use.registry ? offersOf(header, use) : sharedOffersOf(header));
     bool written = writeStandardOutput(listingOf(header));
     for (const std::string& warning : header.warnings)
         warn(warning);
@@ -287,7 +287,7 @@ int makeLoader(const Request& request)
         return kDoesNotFit;
     }
     const RegistryUse use = registryUse(request, *variant.dialect, registry);
-    const HeaderOffers offers = use.registry ? offersOf(header, use) : HeaderOffers();
+    const HeaderOffers offers = use.registry ? offersOf(header, use) : sharedOffersOf(header);
     countOffers(header, offers);
     Selection selection = selectBlocks(wanted, header, variant, headerNames(headers), use.registry);
     if (!selection.errors.empty()) {
