@@ -167,6 +167,63 @@ NameCounts boundNames(std::string_view source, std::size_t prefixLength)
     return sorted(names);
 }
 
+// quorvi's own form (VariantProfile::pointerPrefix): the names that the
+// header defines to their pointers, "#define <name> <prefix><name>".
+NameCounts macroNames(std::string_view header, std::string_view prefix)
+{
+    NameCounts names;
+    constexpr std::string_view kLead = "#define ";
+    forEachLine(header, [&](std::string_view line) {
+        if (line.substr(0, kLead.size()) != kLead)
+            return;
+        const std::string_view rest = line.substr(kLead.size());
+        const std::size_t blank = rest.find(' ');
+        if (blank == std::string_view::npos)
+            return;
+        const std::string_view name = rest.substr(0, blank);
+        if (isIdentifier(name) && isConcatenation(rest.substr(blank + 1), prefix, name))
+            names.push_back(name);
+    });
+    return sorted(names);
+}
+
+// The names whose stub binds "<prefix><name>" to the lookup of "<name>":
+// "\t\t<prefix><name> = (<type>)<prefix>lookup(\"<name>\");".
+NameCounts boundOwnFormNames(std::string_view source, std::string_view prefix)
+{
+    NameCounts names;
+    const std::string lookup = ")" + std::string(prefix) + "lookup(\"";
+    for (std::size_t at = source.find(lookup); at != std::string_view::npos; at = source.find(lookup, at + 1)) {
+        const std::size_t nameBegin = at + lookup.size();
+        const std::size_t nameEnd = source.find("\");\n", nameBegin);
+        const std::size_t lineBegin = source.rfind('\n', at);
+        if (nameEnd == std::string_view::npos || lineBegin == std::string_view::npos)
+            continue;
+        const std::string_view name = source.substr(nameBegin, nameEnd - nameBegin);
+        const std::string stored = "\t\t" + std::string(prefix) + std::string(name) + " = (";
+        if (isIdentifier(name) && source.substr(lineBegin + 1, stored.size()) == stored)
+            names.push_back(name);
+    }
+    return sorted(names);
+}
+
+// The names whose pointer is defined at its stub: a line ending
+// " = <prefix>init_<name>;" that declares "*<prefix><name>)".
+NameCounts definedOwnFormNames(std::string_view source, std::string_view prefix)
+{
+    NameCounts names;
+    const std::string initial = " = " + std::string(prefix) + "init_";
+    forEachLine(source, [&](std::string_view line) {
+        const std::size_t at = line.rfind(initial);
+        if (at == std::string_view::npos || !endsWith(line, ";") || line.substr(0, 7) == "static ")
+            return;
+        const std::string_view name = line.substr(at + initial.size(), line.size() - at - initial.size() - 1);
+        if (isIdentifier(name) && line.find("*" + std::string(prefix) + std::string(name) + ")") != std::string_view::npos)
+            names.push_back(name);
+    });
+    return sorted(names);
+}
+
 }  // namespace
 
 std::size_t headerOpeningLength(std::string_view header, const VariantProfile& p)
@@ -194,9 +251,10 @@ bool everyPointerHasOneStubAndOneDefinition(std::string_view header, std::string
                                             const VariantProfile& profile)
 {
     const std::size_t prefix = profile.namePrefixLength;
-    const NameCounts declared = declaredNames(header, prefix);
-    const NameCounts bound = boundNames(source, prefix);
-    const NameCounts defined = definedNames(source, prefix);
+    const bool ownForm = !profile.pointerPrefix.empty();
+    const NameCounts declared = ownForm ? macroNames(header, profile.pointerPrefix) : declaredNames(header, prefix);
+    const NameCounts bound = ownForm ? boundOwnFormNames(source, profile.pointerPrefix) : boundNames(source, prefix);
+    const NameCounts defined = ownForm ? definedOwnFormNames(source, profile.pointerPrefix) : definedNames(source, prefix);
     for (auto first = declared.begin(); first != declared.end();) {
         const auto last = std::upper_bound(first, declared.end(), *first);
         const std::size_t count = static_cast<std::size_t>(last - first);
