@@ -188,7 +188,8 @@ NameCounts macroNames(std::string_view header, std::string_view prefix)
 }
 
 // The names whose stub binds "<prefix><name>" to the lookup of "<name>":
-// "\t\t<prefix><name> = (<type>)<prefix>lookup(\"<name>\");".
+// "\t\t<prefix><name> = (<type>)<prefix>lookup(\"<name>\");". The type holds
+// the parameter text, which may span lines but holds no ';'.
 NameCounts boundOwnFormNames(std::string_view source, std::string_view prefix)
 {
     NameCounts names;
@@ -196,31 +197,33 @@ NameCounts boundOwnFormNames(std::string_view source, std::string_view prefix)
     for (std::size_t at = source.find(lookup); at != std::string_view::npos; at = source.find(lookup, at + 1)) {
         const std::size_t nameBegin = at + lookup.size();
         const std::size_t nameEnd = source.find("\");\n", nameBegin);
-        const std::size_t lineBegin = source.rfind('\n', at);
-        if (nameEnd == std::string_view::npos || lineBegin == std::string_view::npos)
+        if (nameEnd == std::string_view::npos)
             continue;
         const std::string_view name = source.substr(nameBegin, nameEnd - nameBegin);
-        const std::string stored = "\t\t" + std::string(prefix) + std::string(name) + " = (";
-        if (isIdentifier(name) && source.substr(lineBegin + 1, stored.size()) == stored)
+        const std::string stored = "\n\t\t" + std::string(prefix) + std::string(name) + " = (";
+        const std::size_t store = source.rfind(stored, at);
+        if (isIdentifier(name) && store != std::string_view::npos && source.find(';', store) > at)
             names.push_back(name);
     }
     return sorted(names);
 }
 
-// The names whose pointer is defined at its stub: a line ending
-// " = <prefix>init_<name>;" that declares "*<prefix><name>)".
+// The names whose pointer is defined at its stub: "... *<prefix><name>)(...)
+// = <prefix>init_<name>;", the declarator perhaps over several lines.
 NameCounts definedOwnFormNames(std::string_view source, std::string_view prefix)
 {
     NameCounts names;
     const std::string initial = " = " + std::string(prefix) + "init_";
-    forEachLine(source, [&](std::string_view line) {
-        const std::size_t at = line.rfind(initial);
-        if (at == std::string_view::npos || !endsWith(line, ";") || line.substr(0, 7) == "static ")
-            return;
-        const std::string_view name = line.substr(at + initial.size(), line.size() - at - initial.size() - 1);
-        if (isIdentifier(name) && line.find("*" + std::string(prefix) + std::string(name) + ")") != std::string_view::npos)
+    for (std::size_t at = source.find(initial); at != std::string_view::npos; at = source.find(initial, at + 1)) {
+        const std::size_t nameBegin = at + initial.size();
+        const std::size_t nameEnd = source.find(";\n", nameBegin);
+        if (nameEnd == std::string_view::npos)
+            continue;
+        const std::string_view name = source.substr(nameBegin, nameEnd - nameBegin);
+        const std::size_t declarator = source.rfind("*" + std::string(prefix) + std::string(name) + ")", at);
+        if (isIdentifier(name) && declarator != std::string_view::npos && source.find(';', declarator) > at)
             names.push_back(name);
-    });
+    }
     return sorted(names);
 }
 
