@@ -187,9 +187,10 @@ NameCounts macroNames(std::string_view header, std::string_view prefix)
     return sorted(names);
 }
 
-// The names whose stub binds "<prefix><name>" to the lookup of "<name>":
-// "\t\t<prefix><name> = (<type>)<prefix>lookup(\"<name>\");". The type holds
-// the parameter text, which may span lines but holds no ';'.
+// The names whose stub binds "<prefix><name>" to the lookup of "<name>" and
+// asserts it found: ")<prefix>lookup(\"<name>\");\n\t\tassert(<prefix><name>
+// != NULL);". Only these lines are read: the cast before them holds the
+// return text, in which the input may put any byte but a blank.
 NameCounts boundOwnFormNames(std::string_view source, std::string_view prefix)
 {
     NameCounts names;
@@ -200,16 +201,16 @@ NameCounts boundOwnFormNames(std::string_view source, std::string_view prefix)
         if (nameEnd == std::string_view::npos)
             continue;
         const std::string_view name = source.substr(nameBegin, nameEnd - nameBegin);
-        const std::string stored = "\n\t\t" + std::string(prefix) + std::string(name) + " = (";
-        const std::size_t store = source.rfind(stored, at);
-        if (isIdentifier(name) && store != std::string_view::npos && source.find(';', store) > at)
+        const std::string assertion = "\");\n\t\tassert(" + std::string(prefix) + std::string(name) + " != NULL);\n";
+        if (isIdentifier(name) && source.substr(nameEnd, assertion.size()) == assertion)
             names.push_back(name);
     }
     return sorted(names);
 }
 
 // The names whose pointer is defined at its stub: "... *<prefix><name>)(...)
-// = <prefix>init_<name>;", the declarator perhaps over several lines.
+// = <prefix>init_<name>;", the declarator perhaps over several lines; the
+// parameter text between the name and the initial value holds no ';'.
 NameCounts definedOwnFormNames(std::string_view source, std::string_view prefix)
 {
     NameCounts names;

@@ -32,8 +32,9 @@ void expectFaultsFound(const std::string& header, const std::string& source, con
     const std::size_t definitionStart = source.rfind(";\n", source.find(end)) + 2;
     const std::string definition = source.substr(definitionStart, definitionEnd - definitionStart);
     const std::size_t bindingStart = source.find("\t\tquorvi_egl_" + name + " = (");
+    const std::string assertion = "\t\tassert(quorvi_egl_" + name + " != NULL);\n";
     const std::string binding =
-        source.substr(bindingStart, source.find("\");\n", bindingStart) + 4 - bindingStart);
+        source.substr(bindingStart, source.find(assertion, bindingStart) + assertion.size() - bindingStart);
     for (const std::string& changed :
          {without(source, definition), twice(source, definition), without(source, binding), twice(source, binding)})
         EXPECT_FALSE(everyPointerHasOneStubAndOneDefinition(header, changed, eglProfile)) << name;
