@@ -184,6 +184,49 @@ TEST_P(WindowSystemLoader, CompilesEverywhereAndDefinesOnlyItsOwnNames)
     EXPECT_NE(firstError.find(std::string(header.prototypesMacro) + " is defined"), std::string::npos) << errors;
 }
 
+// The doubles (double/egl_double_check.c, double/glx_double_check.c): the
+// loader and companion that quorvi writes, run against a played EGL or GLX
+// behind the check's own SDL_GL_GetProcAddress.
+TEST(WindowSystemDouble, LoaderAndCompanionWorkAgainstAPlayedDriver)
+{
+    const struct {
+        const char* command;
+        const char* loader;
+        const char* check;
+        std::vector<std::string> headers;
+    } cases[] = {
+        {"egl /usr/include/EGL/egl.h /usr/include/EGL/eglext.h -e EGL_VERSION_1_5,EGL_KHR_fence_sync,"
+         "EGL_KHR_image_base,EGL_EXT_platform_base,EGL_ANDROID_native_fence_sync",
+         "quorvi_egl", DOUBLE_DIR "/egl_double_check.c", {"/usr/include/EGL/egl.h", "/usr/include/EGL/eglext.h"}},
+        {"glx /usr/include/GL/glxext.h -e GLX_VERSION_1_3,GLX_ARB_create_context,GLX_MESA_query_renderer,"
+         "GLX_NV_delay_before_swap",
+         "quorvi_glx", DOUBLE_DIR "/glx_double_check.c", {"/usr/include/GL/glxext.h"}},
+    };
+    if (std::string(GCC).empty())
+        GTEST_SKIP() << "no gcc";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.loader);
+        bool present = true;
+        for (const std::string& header : c.headers)
+            present = present && fs::is_regular_file(header);
+        if (!present) {
+            std::cout << "SKIPPED: the system's headers of " << c.loader << " are missing\n";
+            continue;
+        }
+        const std::string dir = makeScratchDirectory();
+        std::string errors;
+        ASSERT_EQ(runIn(dir, "'" QUORVI "' " + std::string(c.command) + " --probe -o .", errors), 0) << errors;
+        const std::string loader = c.loader;
+        ASSERT_EQ(runIn(dir, "'" GCC "' -std=c99 -Wall -Wextra -Werror -I. -I'" MINIMAL_SDL_DIR "' " + loader + ".c " +
+                                 loader + "_probe.c '" + c.check + "' -o check",
+                        errors),
+                  0)
+            << errors;
+        EXPECT_EQ(runIn(dir, "./check > checks.txt", errors), 0) << readFile(dir + "/checks.txt");
+        EXPECT_NE(readFile(dir + "/checks.txt").find("all checks passed"), std::string::npos);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Headers, WindowSystemLoader, ::testing::ValuesIn(windowSystemHeaders()),
                          [](const auto& info) { return std::string(info.param.name); });
 
