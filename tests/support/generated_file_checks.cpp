@@ -168,22 +168,24 @@ NameCounts boundNames(std::string_view source, std::size_t prefixLength)
 }
 
 // quorvi's own form (VariantProfile::pointerPrefix): the names that the
-// header defines to their pointers, "#define <name> <prefix><name>".
+// header defines to their pointers, "#define <name> <prefix><name>", each
+// right after the ';' of its pointer's declaration. A parameter text, which
+// may hold line feeds and any line but one with a ';', cannot make one.
 NameCounts macroNames(std::string_view header, std::string_view prefix)
 {
     NameCounts names;
-    constexpr std::string_view kLead = "#define ";
-    forEachLine(header, [&](std::string_view line) {
-        if (line.substr(0, kLead.size()) != kLead)
-            return;
-        const std::string_view rest = line.substr(kLead.size());
+    constexpr std::string_view kLead = ";\n#define ";
+    for (std::size_t at = header.find(kLead); at != std::string_view::npos; at = header.find(kLead, at + 1)) {
+        const std::size_t begin = at + kLead.size();
+        const std::size_t lineEnd = header.find('\n', begin);
+        const std::string_view rest = header.substr(begin, lineEnd == std::string_view::npos ? lineEnd : lineEnd - begin);
         const std::size_t blank = rest.find(' ');
         if (blank == std::string_view::npos)
-            return;
+            continue;
         const std::string_view name = rest.substr(0, blank);
         if (isIdentifier(name) && isConcatenation(rest.substr(blank + 1), prefix, name))
             names.push_back(name);
-    });
+    }
     return sorted(names);
 }
 

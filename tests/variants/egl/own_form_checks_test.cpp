@@ -1,7 +1,7 @@
 // The checks that the fuzzer and the hostile-input tests apply, on quorvi's
 // own form of a loader: a golden pair passes, and a copy with a definition or
 // a stub's binding dropped or doubled does not; a typedef whose parameter
-// list spans lines (as the fuzzer found) is read whole.
+// list spans lines, or holds a macro line, is read as the fuzzer found it.
 #include <gtest/gtest.h>
 
 #include "egl_profile.h"
@@ -56,6 +56,22 @@ TEST(OwnFormChecks, AParameterListOverSeveralLinesIsReadWhole)
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_TRUE(run.header && run.source);
     expectFaultsFound(*run.header, *run.source, "eglSwapBuffersRegionNOK");
+}
+
+// The fuzzer's second find: a parameter text may hold any line without a
+// ';', a macro line of another entry point too; it is no declaration.
+TEST(OwnFormChecks, AMacroLineInAParameterTextIsNotADeclaration)
+{
+    const std::string header =
+        "#ifndef EGL_X_one\n#define EGL_X_one 1\n#ifdef EGL_EGLEXT_PROTOTYPES\n"
+        "EGLAPI EGLBoolean EGLAPIENTRY eglOneX (EGLDisplay dpy);\n#endif\n"
+        "typedef EGLBoolean (EGLAPIENTRYP PFNEGLONEXPROC) (EGLDisplay\n#define eglTwoX quorvi_egl_eglTwoX\ndpy);\n"
+        "#endif\n";
+    const ProgramRun run = runProgram(GOLDEN_PROGRAM, {header, std::nullopt, ""}, eglProfile);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_TRUE(run.header && run.source);
+    ASSERT_NE(run.header->find("\n#define eglTwoX quorvi_egl_eglTwoX\n"), std::string::npos);
+    expectFaultsFound(*run.header, *run.source, "eglOneX");
 }
 
 }  // namespace
