@@ -19,10 +19,10 @@ std::optional<std::string> foreignKind(std::string_view text, const Variant& var
 {
     if (variant.dialect != &kEsDialect && text.find("GL_APICALL") != std::string_view::npos)
         return std::string("an OpenGL ES header (it names GL_APICALL): quorvi gles reads OpenGL ES headers");
-    if (hasBlockStart(text, "EGL_"))
-        return std::string("an EGL header (its blocks are EGL_ ones): no command reads EGL headers");
-    if (hasBlockStart(text, "GLX_"))
-        return std::string("a GLX header (its blocks are GLX_ ones): no command reads GLX headers");
+    if (variant.dialect != &kEglDialect && hasBlockStart(text, "EGL_"))
+        return std::string("an EGL header (its blocks are EGL_ ones): quorvi egl reads EGL headers");
+    if (variant.dialect != &kGlxDialect && hasBlockStart(text, "GLX_"))
+        return std::string("a GLX header (its blocks are GLX_ ones): quorvi glx reads GLX headers");
     return std::nullopt;
 }
 
