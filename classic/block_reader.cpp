@@ -42,6 +42,17 @@ bool isDefinedAsOne(std::string_view rest, std::string_view prefix)
     return startsWith(rest, prefix) && value > end && rest.substr(value) == "1";
 }
 
+// rest of "#ifdef NAME": another header's include guard, "_VL_H" or
+// "_DM_BUFFER_H_", as glxext.h puts the SGIX entry points of SGI's media
+// libraries under.
+bool isOtherHeaderGuard(std::string_view rest)
+{
+    if (rest.size() < 3 || rest[0] != '_' || skipName(rest, 0) != rest.size())
+        return false;
+    std::string_view end = rest.substr(rest.size() - (rest.back() == '_' ? 3 : 2));
+    return end == "_H" || end == "_H_";
+}
+
 }  // namespace
 
 bool readDirective(std::string_view line, std::string_view& word, std::string_view& rest)
@@ -82,6 +93,8 @@ constexpr std::string_view kOutside = " left out: it stands outside every block"
 // "#ifndef GL_GLES_PROTOTYPES" / "#define GL_GLES_PROTOTYPES 1": the GL ES
 // core headers' switch for their prototypes, not a block.
 constexpr std::string_view kEsPrototypesSwitch = "GL_GLES_PROTOTYPES";
+// egl.h's, "#ifndef EGL_EGL_PROTOTYPES" / "#define EGL_EGL_PROTOTYPES 1".
+constexpr std::string_view kEglPrototypesSwitch = "EGL_EGL_PROTOTYPES";
 
 }  // namespace
 
@@ -89,6 +102,7 @@ bool BlockReader::next(RawBlock& block)
 {
     block.clear();
     blockDialect_ = nullptr;
+    otherHeaderDepth_ = 0;
     int depth = 0;
     std::string_view line;
     while (lines_.next(line)) {
@@ -110,6 +124,12 @@ bool BlockReader::next(RawBlock& block)
         } else if (isDirective) {
             cutStatement(block, "a preprocessor line cuts its declaration");
             depth += conditionalStep(word);
+            if (otherHeaderDepth_ > depth)
+                otherHeaderDepth_ = 0;
+            if (otherHeaderDepth_ == 0 && word == "ifdef" && isOtherHeaderGuard(rest)) {
+                otherHeaderDepth_ = depth;
+                otherHeader_.assign(rest.data(), rest.size());
+            }
             if (depth == 0 && finish(block))
                 return true;
         } else {
@@ -145,9 +165,9 @@ const Dialect* BlockReader::blockStartOn(std::string_view line, bool isDirective
         return opens;
     }
     candidate_ = nullptr;
-    if (word != "ifndef" || rest == kEsPrototypesSwitch)
+    if (word != "ifndef" || rest == kEsPrototypesSwitch || rest == kEglPrototypesSwitch)
         return nullptr;
-    for (const Dialect* dialect : {&kGlDialect, &kWglDialect})
+    for (const Dialect* dialect : {&kGlDialect, &kWglDialect, &kEglDialect, &kGlxDialect})
         if (isGuardName(rest, dialect->blockPrefix)) {
             // Once the header is known to be GL ES, its GL_ blocks are.
             bool known = dialect_ != nullptr && dialect_->blockPrefix == dialect->blockPrefix;
@@ -163,8 +183,8 @@ bool BlockReader::finish(RawBlock& block)
 {
     if (blockDialect_ == dialect_)
         return true;
-    warnings_.push_back(block.name + " left out: a " + std::string(blockDialect_->wgl ? "WGL" : "GL") +
-                        " block in a header whose first block is " + (dialect_->wgl ? "WGL" : "GL"));
+    warnings_.push_back(block.name + " left out: a " + std::string(blockKindOf(*blockDialect_)) +
+                        " block in a header whose first block is " + std::string(blockKindOf(*dialect_)));
     block.clear();
     return false;
 }
@@ -185,8 +205,12 @@ void BlockReader::warnIfEntryPoint(std::string_view statement)
 {
     if (isBlankLine(statement))
         return;
-    for (const Dialect* dialect : {&kGlDialect, &kEsDialect, &kWglDialect}) {
+    for (const Dialect* dialect : {&kGlDialect, &kEsDialect, &kWglDialect, &kEglDialect, &kGlxDialect}) {
         if (dialect_ != nullptr && dialect->blockPrefix != dialect_->blockPrefix)
+            continue;
+        // Before the first block only the words of GL, GL ES and WGL are
+        // looked for: a GLX prototype has no calling convention to tell it.
+        if (dialect_ == nullptr && (dialect == &kEglDialect || dialect == &kGlxDialect))
             continue;
         outsideArena_.clear();
         Declaration declaration = readDeclaration(statement, *dialect, tokens_, outsideArena_);
@@ -230,6 +254,9 @@ Declaration BlockReader::readEntry(RawBlock& block, std::string_view statement)
 {
     std::size_t mark = block.arena.size();
     Declaration declaration = readDeclaration(statement, *blockDialect_, tokens_, block.arena);
+    if (otherHeaderDepth_ != 0 && declaration.kind == DeclarationKind::Prototype && declaration.problem.size == 0)
+        declaration.problem = appendToArena(block.arena, "it stands under #ifdef " + otherHeader_ +
+                                                             ": its types come from a header the loader does not include");
     if (kindKnown_ || blockDialect_ != &kGlDialect || declaration.kind != DeclarationKind::Prototype)
         return declaration;
     if (declaration.problem.size == 0) {

@@ -75,6 +75,11 @@ private:
     StatementSplitter splitter_;
     TokenList tokens_;
     std::string outsideArena_;
+    // The depth of the "#ifdef _NAME_H_" inside the block being read, 0 when
+    // outside one, and its name: the entry points under it take their types
+    // from another header, which the loader does not include.
+    int otherHeaderDepth_ = 0;
+    std::string otherHeader_;
     const Dialect* candidate_ = nullptr;  // of an "#ifndef" line that may start a block
     std::string candidateName_;
     bool ended_ = false;

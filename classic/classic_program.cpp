@@ -119,8 +119,8 @@ bool sameKind(const std::vector<std::string>& names, const std::vector<WholeText
     for (std::size_t i = 0; i < headers.size(); ++i) {
         HeaderDialect kind = headerDialect(headers[i].view());
         if (!dialectsAgree(first, kind)) {
-            problem = displayName(names[firstIndex]) + " is a " + std::string(first.dialect->kindName) + " header and " +
-                      displayName(names[i]) + " a " + std::string(kind.dialect->kindName) +
+            problem = displayName(names[firstIndex]) + " is " + kindWithArticle(*first.dialect) + " header and " +
+                      displayName(names[i]) + " " + kindWithArticle(*kind.dialect) +
                       " one: the headers of one call must be of one kind";
             return false;
         }

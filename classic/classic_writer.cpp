@@ -10,13 +10,17 @@ void appendClassicBlock(std::string& out, const Dialect& dialect, std::string_vi
         out.append("#ifdef ").append(dialect.sectionMacro).append("\n");
         for (const Entry& entry : entries) {
             out.append(dialect.leadWord).append(" ").append(spanText(arena, entry.returnType)).append(" ");
-            out.append(dialect.callingConvention).append(" ").append(spanText(arena, entry.name)).append(" ");
+            if (!dialect.callingConvention.empty())
+                out.append(dialect.callingConvention).append(" ");
+            out.append(spanText(arena, entry.name)).append(" ");
             out.append(spanText(arena, entry.parameters)).append(";\n");
         }
         out.append("#endif /* ").append(dialect.sectionMacro).append(" */\n");
         for (const Entry& entry : entries) {
             out.append("typedef ").append(spanText(arena, entry.returnType)).append(" (");
-            out.append(dialect.pointerConvention).append(" ").append(spanText(arena, entry.typeName));
+            // GLX's " *" stands right before the name: "( *PFNGLX...PROC)".
+            out.append(dialect.pointerConvention).append(dialect.callingConvention.empty() ? "" : " ");
+            out.append(spanText(arena, entry.typeName));
             out.append(") ").append(spanText(arena, entry.parameters)).append(";\n");
         }
     }

@@ -120,8 +120,12 @@ bool appendReturnType(std::string& out, Tokens tokens, std::size_t from, std::si
     }
     std::size_t start = out.size();
     char separator = dialect.wgl ? ' ' : '\t';
+    if (first == voidWord && dialect.voidPointerType.empty()) {
+        problem = "return type \"" + joined(tokens, from, to) + "\" would be read as void";
+        return false;
+    }
     if (first == voidWord) {
-        out += dialect.wgl ? "void" : "GLvoid";  // a pointer must not read as "no value"
+        out += dialect.wgl ? "void" : dialect.voidPointerType;  // a pointer must not read as "no value"
         if (!is(tokens[from + 1], '*') || dialect.wgl)
             out += separator;
         ++from;
@@ -255,7 +259,8 @@ Declaration readPrototype(Tokens tokens, const Dialect& dialect, std::string& ar
     if (open == 0 || open == tokens.size() || !isIdentifier(tokens[open - 1]))
         return declaration;
     std::string_view name = tokens[open - 1];
-    bool convention = open >= 2 && tokens[open - 2] == dialect.callingConvention;
+    // GLX has no calling convention: its prototypes are told by the name.
+    bool convention = dialect.callingConvention.empty() || (open >= 2 && tokens[open - 2] == dialect.callingConvention);
     bool prefixed = startsWith(name, dialect.namePrefix) && name.size() > dialect.namePrefix.size();
     if (!convention && !prefixed)
         return declaration;

@@ -11,7 +11,8 @@ HeaderDialect headerDialect(std::string_view text)
     BlockReader reader(text, warnings);
     RawBlock block;
     while (reader.next(block)) {
-        if (reader.dialect()->wgl || reader.kindKnown())
+        // Only GL_ blocks may be GL's or GL ES's.
+        if (reader.dialect()->blockPrefix != kGlDialect.blockPrefix || reader.kindKnown())
             return {reader.dialect(), true};
     }
     return {reader.dialect(), reader.dialect() != nullptr && reader.kindKnown()};

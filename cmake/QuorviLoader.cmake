@@ -85,6 +85,23 @@ function(quorvi_add_gles_loader)
   _quorvi_add_loader(gles quorvi_es ${ARGN})
 endfunction()
 
+# quorvi_add_egl_loader(TARGET <target> [HEADER <eglext.h>] [EXTENSIONS <name>...]
+#                       [OUTPUT_DIR <dir>] [WARN_UNKNOWN_NAMES] [PROBE])
+# quorvi_add_glx_loader(TARGET <target> [HEADER <glxext.h>] [EXTENSIONS <name>...]
+#                       [OUTPUT_DIR <dir>] [WARN_UNKNOWN_NAMES] [PROBE])
+#
+# "quorvi egl" (quorvi_egl.h, quorvi_egl.c; the companion quorvi_egl_probe.h,
+# quorvi_egl_probe.c) and "quorvi glx" (quorvi_glx.*) as the functions above;
+# HEADER is by default the system's, /usr/include/EGL/eglext.h or
+# /usr/include/GL/glxext.h. The loaders are in quorvi's own form only.
+function(quorvi_add_egl_loader)
+  _quorvi_add_loader(egl quorvi_egl ${ARGN})
+endfunction()
+
+function(quorvi_add_glx_loader)
+  _quorvi_add_loader(glx quorvi_glx ${ARGN})
+endfunction()
+
 function(_quorvi_add_loader kind stem)
   set(caller "quorvi_add_${kind}_loader")
   cmake_parse_arguments(PARSE_ARGV 2 ARG "WARN_UNKNOWN_NAMES;PROBE;CLASSIC_NAMES;DEBUG"
@@ -106,6 +123,7 @@ function(_quorvi_add_loader kind stem)
     endforeach()
   endif()
   _quorvi_refuse_empty_keywords("${caller}" "${keywords}")
+  _quorvi_window_system_keywords("${caller}" "${kind}")
 
   if(NOT ARG_TARGET OR NOT TARGET "${ARG_TARGET}")
     message(FATAL_ERROR "${caller}: TARGET must name an existing target (got '${ARG_TARGET}')")
@@ -379,7 +397,7 @@ endfunction()
 function(_quorvi_header_include_folder header target)
   cmake_path(GET header PARENT_PATH kind_folder)
   cmake_path(GET kind_folder FILENAME kind)
-  if(NOT kind MATCHES "^(GL|GLES2|GLES3)$")
+  if(NOT kind MATCHES "^(GL|GLES2|GLES3|EGL)$")
     return()
   endif()
   cmake_path(GET kind_folder PARENT_PATH folder)
@@ -499,3 +517,26 @@ function(_quorvi_check_input_made caller call_site keyword path)
   message(FATAL_ERROR "${caller}: ${keyword} file '${path}' does not exist, and no rule of the build makes it "
                       "(in ${call_site})")
 endfunction()
+
+# The keywords of the EGL and GLX loaders, in the caller's scope: HEADER is by
+# default the system's extension header; those of OpenGL's versions, profiles
+# and registry, of skip files, of a second header and of the generators' form
+# are not theirs.
+macro(_quorvi_window_system_keywords caller kind)
+  if("${kind}" STREQUAL "egl" OR "${kind}" STREQUAL "glx")
+    foreach(keyword VERSION PROFILE REGISTRY SKIP_DECLARED_IN EXTENSION_HEADER)
+      if(DEFINED ARG_${keyword})
+        message(FATAL_ERROR "${caller}: ${keyword} is not for EGL and GLX loaders")
+      endif()
+    endforeach()
+    if(ARG_CLASSIC_NAMES)
+      message(FATAL_ERROR "${caller}: CLASSIC_NAMES is not for EGL and GLX loaders: they are in quorvi's own "
+                          "form only, so that no pointer takes the name of a libEGL or libGL function")
+    endif()
+    if(NOT ARG_HEADER AND "${kind}" STREQUAL "egl")
+      set(ARG_HEADER "/usr/include/EGL/eglext.h")
+    elseif(NOT ARG_HEADER)
+      set(ARG_HEADER "/usr/include/GL/glxext.h")
+    endif()
+  endif()
+endmacro()

@@ -55,7 +55,9 @@ void capturePrototype(const ScannerPort& port, const VariantProfile& profile)
     // The stop character belongs to the return text: a blank between two
     // words, or the first letter of the calling convention.
     record.returnText += profile.returnTextStop;
-    if (!readUntil(port, ' ', record.returnText) || !readUntil(port, ' ', record.name))
+    if (profile.conventionWord && !readUntil(port, ' ', record.returnText))
+        return;
+    if (!readUntil(port, ' ', record.name))
         return;
     if (record.name.size() < profile.namePrefixLength) {
         // Too short to name a stub: the flush skips it. The warning names it

@@ -71,10 +71,15 @@ void appendHints(std::string& out, std::string_view name, const VariantProfile& 
     if (name.find(',') != std::string_view::npos)
         add({"names are separated by white space, not commas"});
     const bool otherPrefix = startsWith(name, profile.otherBlockNamePrefix);
+    // A name that a hint places elsewhere (EGL: GL_ and WGL_ names) has its
+    // prefix, only not this program's.
+    bool placed = false;
+    for (std::size_t i = 0; i < profile.nameHintCount; ++i)
+        placed = placed || startsWith(name, profile.nameHints[i].lead);
     if (otherPrefix)
         add({profile.programName, " reads ", profile.blockNamePrefix, " blocks, ", profile.otherBlockNamePrefix,
              " names are for ", profile.otherProgramName});
-    else if (!startsWith(name, profile.blockNamePrefix))
+    else if (!startsWith(name, profile.blockNamePrefix) && !placed)
         add({profile.programName, " reads ", profile.blockNamePrefix, " blocks: give the name with its prefix"});
     for (std::size_t i = 0; i < profile.nameHintCount; ++i)
         if (startsWith(name, profile.nameHints[i].lead))

@@ -69,4 +69,9 @@ struct VariantProfile {
     // The own form's calling convention of entry points ("APIENTRY"), for
     // what its debug form looks up itself.
     std::string_view callingConvention = {};
+
+    // Whether a prototype names a calling convention between its return type
+    // and its name ("void APIENTRY glFoo"). GLX's have none: the first read,
+    // to returnTextStop, is then the whole return type ("unsigned\tint ").
+    bool conventionWord = true;
 };

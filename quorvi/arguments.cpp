@@ -16,6 +16,10 @@ const char* const kQuorviUsage =
     "       quorvi gles HEADER [HEADER...] [-o DIR] [--gles-version M.N] [-e NAME[,NAME...]]...\n"
     "                          [--extensions-file FILE] [--registry GL_XML] [--probe] [--warn-unknown]\n"
     "                          [--classic-names] [--debug]\n"
+    "       quorvi egl HEADER [HEADER...] [-o DIR] [-e NAME[,NAME...]]... [--extensions-file FILE]\n"
+    "                         [--probe] [--warn-unknown]\n"
+    "       quorvi glx HEADER [-o DIR] [-e NAME[,NAME...]]... [--extensions-file FILE] [--probe]\n"
+    "                         [--warn-unknown]\n"
     "       quorvi list HEADER [HEADER...] [--registry GL_XML] [--profile core|compatibility]\n"
     "       quorvi --help | --version\n";
 
@@ -24,8 +28,11 @@ const char* const kQuorviHelp =
     "(saldrin.h, saldrin.c) extension header of either layout, or from OpenGL ES\n"
     "headers (quorvi_es.h, quorvi_es.c), which are read in order as one: the core\n"
     "header (GLES3/gl32.h) and then GLES2/gl2ext.h. No name means every block of\n"
-    "the headers. Files whose bytes do not change are not touched; nothing is\n"
-    "written unless every check passes.\n"
+    "the headers. quorvi egl reads EGL/eglext.h (after EGL/egl.h for the EGL\n"
+    "versions) into quorvi_egl.h, quorvi_egl.c; quorvi glx reads GL/glxext.h into\n"
+    "quorvi_glx.h, quorvi_glx.c, both in quorvi's own form only. Files whose\n"
+    "bytes do not change are not touched; nothing is written unless every check\n"
+    "passes.\n"
     "\n"
     "  -o DIR                   write the files to DIR (default: .), made if missing\n"
     "  --gl-version M.N         want GL_VERSION_1_2 up to GL_VERSION_M_N (gl only)\n"
@@ -142,6 +149,15 @@ struct Parser {
     // or nullopt when it is another option. A missing value, an option in
     // the value's place and a second value of an option that takes one
     // (all but -e and --skip-declared-in) are problems.
+    // quorvi egl and glx take no such option: problem says why.
+    bool windowSystemRefuses(const Request& request, const std::string& option, const std::string& why)
+    {
+        if (request.command != Command::Egl && request.command != Command::Glx)
+            return false;
+        problem = option + " is not for quorvi egl and glx: " + why;
+        return true;
+    }
+
     std::optional<std::string> value(const std::string& name, bool& failed)
     {
         const std::string& argument = arguments[i];
@@ -176,11 +192,18 @@ struct Parser {
             return request.probe = true;
         if (argument == "--warn-unknown")
             return request.warnUnknown = true;
-        if (argument == "--classic-names")
+        if (argument == "--classic-names") {
+            if (windowSystemRefuses(request, "--classic-names",
+                                    "their loaders are in quorvi's own form only, so that no pointer takes the name "
+                                    "of a libEGL or libGL function"))
+                return false;
             return request.classicNames = true;
+        }
         if (argument == kCMakeKeywordsOption)
             return true;  // taken before the parse
         if (argument == "--debug") {
+            if (windowSystemRefuses(request, optionWord("--debug"), "their functions set no GL error for it to report"))
+                return false;
             if (request.command == Command::Wgl) {
                 problem = optionWord("--debug") + " is for quorvi gl and gles: WGL functions set no GL error for it to report";
                 return false;
@@ -224,6 +247,8 @@ struct Parser {
             return true;
         }
         if (auto v = value("--registry", failed)) {
+            if (windowSystemRefuses(request, "--registry", "gl.xml does not describe EGL or GLX"))
+                return false;
             if (request.command == Command::Wgl) {
                 problem = "--registry is for quorvi gl, gles and list: gl.xml does not describe WGL";
                 return false;
@@ -249,7 +274,7 @@ struct Parser {
         }
         if (auto v = value("--skip-declared-in", failed)) {
             // quorvi_es.h turns the GL ES headers' prototypes off: nothing can clash.
-            if (request.command == Command::Gles) {
+            if (request.command == Command::Gles || request.command == Command::Egl || request.command == Command::Glx) {
                 problem = "--skip-declared-in is for quorvi gl and wgl";
                 return false;
             }
@@ -270,6 +295,10 @@ std::optional<Command> commandNamed(const std::string& word)
         return Command::Wgl;
     if (word == "gles")
         return Command::Gles;
+    if (word == "egl")
+        return Command::Egl;
+    if (word == "glx")
+        return Command::Glx;
     if (word == "list")
         return Command::List;
     if (word == "--help" || word == "-h" || word == "help")
@@ -302,7 +331,7 @@ std::optional<Request> parseArguments(const std::vector<std::string>& arguments,
     }
     request.command = *command;
     const bool takesHeader = *command != Command::Help && *command != Command::Version;
-    const bool takesHeaders = *command == Command::Gles || *command == Command::List;
+    const bool takesHeaders = *command == Command::Gles || *command == Command::List || *command == Command::Egl;
     Parser parser{arguments, problem, 1, {}};
     bool optionsEnded = false;
     bool haveHeader = false;

@@ -5,9 +5,9 @@
 #include <vector>
 
 // What quorvi was asked to do.
-enum class Command { Gl, Wgl, Gles, List, Help, Version };
+enum class Command { Gl, Wgl, Gles, List, Help, Version, Egl, Glx };
 
-// quorvi gl|wgl HEADER [options], quorvi gles HEADER... [options],
+// quorvi gl|wgl|glx HEADER [options], quorvi gles|egl HEADER... [options],
 // quorvi list HEADER..., quorvi --help|--version.
 struct Request {
     Command command = Command::Help;

@@ -11,6 +11,14 @@ bool startsWith(std::string_view text, std::string_view start)
 // names glFoo.
 std::string_view prototypeName(std::string_view line, const Dialect& dialect)
 {
+    // GLX has none: "extern <type> glXFoo (...);", the type one blank-free word.
+    if (dialect.callingConvention.empty()) {
+        const std::size_t type = line.find(' ');
+        const std::size_t begin = type == std::string_view::npos ? type : line.find(' ', type + 1);
+        if (begin == std::string_view::npos)
+            return {};
+        return line.substr(begin + 1, line.find(' ', begin + 1) - begin - 1);
+    }
     const std::string convention = " " + std::string(dialect.callingConvention) + " ";
     const std::size_t at = line.find(convention);
     if (at == std::string_view::npos)

@@ -5,14 +5,16 @@
 
 namespace {
 
-// Headers that no command reads, known by the prefix of their blocks.
+// Headers of the window systems' commands, known by the prefix of their
+// blocks even where their prototypes are not the command's own.
 struct ForeignKind {
     std::string_view blockPrefix;
+    const Dialect* dialect;
     std::string_view description;
 };
 const ForeignKind kForeignKinds[] = {
-    {"EGL_", "an EGL header (its blocks are EGL_ ones): no command reads EGL headers"},
-    {"GLX_", "a GLX header (its blocks are GLX_ ones): no command reads GLX headers"},
+    {"EGL_", &kEglDialect, "an EGL header (its blocks are EGL_ ones): quorvi egl reads EGL headers"},
+    {"GLX_", &kGlxDialect, "a GLX header (its blocks are GLX_ ones): quorvi glx reads GLX headers"},
 };
 
 // A command's core header, a likely slip for its extension header: known by
@@ -105,7 +107,7 @@ std::optional<std::string> foreignKind(std::string_view text, const Variant& var
     if (variant.dialect != &kEsDialect && text.find("GL_APICALL") != std::string_view::npos)
         return std::string("an OpenGL ES header (it names GL_APICALL): quorvi gles reads OpenGL ES headers");
     for (const ForeignKind& kind : kForeignKinds) {
-        if (hasBlockStart(text, kind.blockPrefix))
+        if (variant.dialect != kind.dialect && hasBlockStart(text, kind.blockPrefix))
             return std::string(kind.description);
     }
     return std::nullopt;
@@ -118,7 +120,7 @@ std::string otherKind(const Dialect& dialect, const Variant& variant)
     const std::string sign = dialect.blockPrefix != variant.blockPrefix
                                  ? "its blocks are " + std::string(dialect.blockPrefix) + " ones"
                                  : "its prototypes are " + std::string(dialect.leadWord) + " ones";
-    return "it is a " + std::string(dialect.kindName) + " header (" + sign + "), which quorvi " +
+    return "it is " + kindWithArticle(dialect) + " header (" + sign + "), which quorvi " +
            std::string(variantReading(dialect).command) + " reads";
 }
 

@@ -123,6 +123,8 @@ std::string unknownNameHint(const std::string& name, const ConvertedHeader& head
 {
     if (startsWith(name, variant.otherPrefix))
         return "; " + std::string(variant.otherPrefix) + " names are for quorvi " + std::string(variant.otherCommand);
+    if (std::string hint = otherCommandHint(name, variant); !hint.empty())
+        return hint;
     if (std::string hint = siblingVersionHint(name, header, variant); !hint.empty())
         return hint;
     const bool prefixed = startsWith(name, variant.blockPrefix);

@@ -18,6 +18,7 @@
 #include "option_words.h"
 #include "output_replacement.h"
 #include "registry.h"
+#include "shared_offers.h"
 #include "whole_text.h"
 #include "work_folder.h"
 
@@ -323,7 +324,7 @@ const Registry* registryFor(const Request& request, Registry& fromFile)
 // read, and such a loader costs what it did without it.
 bool asksRegistry(const Request& request, const Wanted& wanted)
 {
-    if (request.command == Command::Wgl)
+    if (request.command == Command::Wgl || request.command == Command::Egl || request.command == Command::Glx)
         return false;
     const bool everyBlock = wanted.names.empty() && !wanted.version;
     return request.registryFile || !wanted.names.empty() || request.coreProfile || (request.probe && everyBlock);
@@ -334,7 +335,7 @@ bool asksRegistry(const Request& request, const Wanted& wanted)
 RegistryUse registryUse(const Request& request, const Dialect& dialect, const Registry* registry)
 {
     RegistryUse use;
-    if (&dialect == &kWglDialect)
+    if (!registryDescribes(dialect))
         return use;
     use.registry = registry;
     use.api = &dialect == &kEsDialect ? RegistryApi::Gles2 : RegistryApi::Gl;
@@ -369,11 +370,10 @@ int listHeaders(const Request& request)
     // The registry does not describe WGL, whose headers are listed as they are.
     Registry fromFile;
     const Registry* registry = nullptr;
-    if (header.dialect != &kWglDialect && !(registry = registryFor(request, fromFile)))
+    if (registryDescribes(*header.dialect) && !(registry = registryFor(request, fromFile)))
         return kCannotRead;
     const RegistryUse use = registryUse(request, *header.dialect, registry);
-    if (use.registry)
-        countOffers(header, offersOf(header, use));
+    countOffers(header, use.registry ? offersOf(header, use) : sharedOffersOf(header));
     bool written = writeStandardOutput(listingOf(header));
     for (const std::string& warning : header.warnings)
         warn(warning);
@@ -384,6 +384,10 @@ const Variant& variantOf(Command command)
 {
     if (command == Command::Gl)
         return kGlVariant;
+    if (command == Command::Egl)
+        return kEglVariant;
+    if (command == Command::Glx)
+        return kGlxVariant;
     return command == Command::Wgl ? kWglVariant : kEsVariant;
 }
 
@@ -423,7 +427,7 @@ int makeLoader(const Request& request)
         return kDoesNotFit;
     }
     const RegistryUse use = registryUse(request, *variant.dialect, registry);
-    const HeaderOffers offers = use.registry ? offersOf(header, use) : HeaderOffers();
+    const HeaderOffers offers = use.registry ? offersOf(header, use) : sharedOffersOf(header);
     countOffers(header, offers);
     Selection selection = selectBlocks(wanted, header, variant, headerNames(headers), use.registry);
     if (!selection.errors.empty()) {

@@ -4,6 +4,10 @@
 #include "es_prefixed_profile.h"
 #include "es_probe_profile.h"
 #include "es_profile.h"
+#include "egl_probe_profile.h"
+#include "egl_profile.h"
+#include "glx_probe_profile.h"
+#include "glx_profile.h"
 #include "gl_prefixed_profile.h"
 #include "gl_probe_profile.h"
 #include "gl_profile.h"
@@ -12,6 +16,10 @@
 #include "quorvi-wgl_scanner.h"
 #include "quorvigen-es-probe_scanner.h"
 #include "quorvigen-es_scanner.h"
+#include "quorvigen-egl-probe_scanner.h"
+#include "quorvigen-egl_scanner.h"
+#include "quorvigen-glx-probe_scanner.h"
+#include "quorvigen-glx_scanner.h"
 #include "quorvigen-probe_scanner.h"
 #include "quorvigen_scanner.h"
 #include "saldringen-probe_scanner.h"
@@ -75,12 +83,55 @@ const Variant kEsVariant = {
     {&esPrefixedProbeProfile, quorvigen_es_probe_scanner::scanHeader, quorvigen_es_probe_scanner::resetScanner},
 };
 
-const Variant* const kVariants[] = {&kGlVariant, &kWglVariant, &kEsVariant};
+// The generators' profiles write quorvi's own form already: quorvi's copies
+// differ in the banner only, and run the same scanners.
+const Variant kEglVariant = {
+    "egl", &kEglDialect, "EGL_", "glx", "GLX_",
+    "an EGL extension header such as EGL/eglext.h (after EGL/egl.h for the EGL versions)",
+    "", "EGL_VERSION_", 0, "", nullptr, nullptr,
+    "",
+    {&eglProfile, quorvigen_egl_scanner::scanHeader, quorvigen_egl_scanner::resetScanner},
+    {&eglProbeProfile, quorvigen_egl_probe_scanner::scanHeader, quorvigen_egl_probe_scanner::resetScanner},
+    {&eglQuorviProfile, quorvigen_egl_scanner::scanHeader, quorvigen_egl_scanner::resetScanner},
+    {&eglQuorviProbeProfile, quorvigen_egl_probe_scanner::scanHeader, quorvigen_egl_probe_scanner::resetScanner},
+};
+
+const Variant kGlxVariant = {
+    "glx", &kGlxDialect, "GLX_", "egl", "EGL_", "a GLX extension header such as GL/glxext.h",
+    "", "GLX_VERSION_", 0, "", nullptr, nullptr,
+    "",
+    {&glxProfile, quorvigen_glx_scanner::scanHeader, quorvigen_glx_scanner::resetScanner},
+    {&glxProbeProfile, quorvigen_glx_probe_scanner::scanHeader, quorvigen_glx_probe_scanner::resetScanner},
+    {&glxQuorviProfile, quorvigen_glx_scanner::scanHeader, quorvigen_glx_scanner::resetScanner},
+    {&glxQuorviProbeProfile, quorvigen_glx_probe_scanner::scanHeader, quorvigen_glx_probe_scanner::resetScanner},
+};
+
+const Variant* const kVariants[] = {&kGlVariant, &kWglVariant, &kEsVariant, &kEglVariant, &kGlxVariant};
 const std::size_t kVariantCount = sizeof kVariants / sizeof kVariants[0];
 
 const Variant& variantReading(const Dialect& dialect)
 {
     if (&dialect == &kWglDialect)
         return kWglVariant;
+    if (&dialect == &kEglDialect)
+        return kEglVariant;
+    if (&dialect == &kGlxDialect)
+        return kGlxVariant;
     return &dialect == &kEsDialect ? kEsVariant : kGlVariant;
+}
+
+std::string otherCommandHint(std::string_view name, const Variant& variant)
+{
+    // GL ES shares GL's prefix: its names are told by the headers.
+    for (const Variant* other : {&kGlVariant, &kWglVariant, &kEglVariant, &kGlxVariant}) {
+        const std::string_view prefix = other->blockPrefix;
+        if (prefix != variant.blockPrefix && prefix != variant.otherPrefix && name.substr(0, prefix.size()) == prefix)
+            return "; " + std::string(prefix) + " names are for quorvi " + std::string(other->command);
+    }
+    return "";
+}
+
+bool registryDescribes(const Dialect& dialect)
+{
+    return &dialect == &kGlDialect || &dialect == &kEsDialect;
 }

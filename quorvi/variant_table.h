@@ -14,7 +14,7 @@ struct GeneratorEntry {
     void (*resetScanner)();
 };
 
-// One of quorvi's commands that write a loader: gl, wgl or gles.
+// One of quorvi's commands that write a loader: gl, wgl, gles, egl or glx.
 struct Variant {
     std::string_view command;       // "gl"
     const Dialect* dialect;         // of the headers it reads
@@ -49,6 +49,16 @@ struct Variant {
 extern const Variant kGlVariant;
 extern const Variant kWglVariant;
 extern const Variant kEsVariant;
+extern const Variant kEglVariant;
+extern const Variant kGlxVariant;
+
+// "; EGL_ names are for quorvi egl" for a name of another command's block
+// prefix than variant's, but the one of variant.otherPrefix; "" else.
+std::string otherCommandHint(std::string_view name, const Variant& variant);
+
+// Whether the registry's gl.xml describes the blocks of dialect: GL's and GL
+// ES's, not WGL's, EGL's or GLX's.
+bool registryDescribes(const Dialect& dialect);
 
 // Every command that writes a loader, for the checks that know a file by
 // what one of them writes.

@@ -99,7 +99,9 @@ bool readPrototype(std::string_view line, const Dialect& dialect, Prototype& pro
     if (!startsWith(line, lead) || line.empty() || line.back() != ';')
         return false;
     std::string_view rest = line.substr(lead.size(), line.size() - lead.size() - 1);
-    std::string convention = " " + std::string(dialect.callingConvention) + " ";
+    // GLX has none: one blank between the type and the name.
+    std::string convention =
+        dialect.callingConvention.empty() ? " " : " " + std::string(dialect.callingConvention) + " ";
     std::size_t at = dialect.wgl ? rest.find('W') : rest.find(' ');
     if (at == std::string_view::npos || at == 0)
         return false;
@@ -167,9 +169,12 @@ std::string classicLayoutProblem(std::string_view text, const Dialect& dialect)
             if (prototypes.empty())
                 return at("an empty prototype section");
             ++i;
+            // GLX's " *" stands right before the name.
+            const std::string pointer =
+                std::string(dialect.pointerConvention) + (dialect.callingConvention.empty() ? "" : " ");
             for (const Prototype& p : prototypes) {
-                std::string typedefLine = "typedef " + p.returnType + " (" + std::string(dialect.pointerConvention) +
-                                          " PFN" + upper(p.name) + "PROC) " + p.parameters + ";";
+                std::string typedefLine = "typedef " + p.returnType + " (" + pointer + "PFN" + upper(p.name) +
+                                          "PROC) " + p.parameters + ";";
                 if (line() != typedefLine)
                     return at("not the typedef of " + p.name);
                 if (!typedefNames.insert(upper(p.name)).second)

@@ -39,7 +39,8 @@ expect_file_text("exported targets" "${PREFIX}/lib/cmake/quorvi/quorviTargets.cm
                  "add_executable(quorvi::quorvigen IMPORTED)" "add_executable(quorvi::saldringen IMPORTED)"
                  "add_executable(quorvi::quorvi-classic IMPORTED)" "add_executable(quorvi::quorvigen-probe IMPORTED)"
                  "add_executable(quorvi::saldringen-probe IMPORTED)" "add_executable(quorvi::quorvi IMPORTED)"
-                 "add_executable(quorvi::quorvigen-es IMPORTED)" "add_executable(quorvi::quorvigen-es-probe IMPORTED)")
+                 "add_executable(quorvi::quorvigen-es IMPORTED)" "add_executable(quorvi::quorvigen-es-probe IMPORTED)"
+                 "add_executable(quorvi::quorvigen-egl IMPORTED)" "add_executable(quorvi::quorvigen-glx IMPORTED)")
 
 # The installed program works from its prefix, outside the build tree.
 set(run_dir "${PREFIX}/../installed run")

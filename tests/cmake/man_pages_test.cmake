@@ -1,5 +1,7 @@
 # cmake -DMAN_DIR=<man> -DGL_PROBE=<quorvigen-probe> -DWGL_PROBE=<saldringen-probe>
 #       -DES_GENERATOR=<quorvigen-es> -DES_PROBE=<quorvigen-es-probe> -DES_HEADER=<classic GL ES header>
+#       -DEGL_PROBE=<quorvigen-egl-probe> -DEGL_HEADER=<classic EGL header>
+#       -DGLX_PROBE=<quorvigen-glx-probe> -DGLX_HEADER=<classic GLX header>
 #       -DGL_HEADER=<glext.h> -DWGL_HEADER=<wglext.h> -DQUORVI=<quorvi> -DREADME=<README.md>
 #       -DWORK=<scratch folder> -P man_pages_test.cmake
 #
@@ -147,6 +149,8 @@ endfunction()
 set(probe_of_quorvigen-probe "${GL_PROBE}" "${GL_HEADER}" quorvi)
 set(probe_of_saldringen-probe "${WGL_PROBE}" "${WGL_HEADER}" saldrin)
 set(probe_of_quorvigen-es-probe "${ES_PROBE}" "${ES_HEADER}" quorvi_es)
+set(probe_of_quorvigen-egl-probe "${EGL_PROBE}" "${EGL_HEADER}" quorvi_egl)
+set(probe_of_quorvigen-glx-probe "${GLX_PROBE}" "${GLX_HEADER}" quorvi_glx)
 
 foreach(page IN LISTS quorvi_programs)
   set(file "${MAN_DIR}/${page}.1")
@@ -166,7 +170,8 @@ foreach(page IN LISTS quorvi_programs)
   endif()
   if(page STREQUAL "quorvi")
     expect_text("${page}.1" "${text}" CONTAINS
-                "NAME ${page} - " "SYNOPSIS" "OPTIONS" "--gl-version" "--gles-version" "quorvi gles" "--probe"
+                "NAME ${page} - " "SYNOPSIS" "OPTIONS" "--gl-version" "--gles-version" "quorvi gles" "quorvi egl"
+                "quorvi glx" "--probe"
                 "--warn-unknown" "list"
                 "DIAGNOSTICS" "EXIT STATUS" "quorvigen")
     continue()

@@ -67,7 +67,11 @@ TEST(Arguments, UsageErrorsSayWhatIsWrong)
     };
     const Case cases[] = {
         {{}, "no command given"},
-        {{"glx", "h"}, "unknown command glx"},
+        {{"xgl", "h"}, "unknown command xgl"},
+        {{"glx", "a.h", "b.h"}, "unexpected argument b.h"},
+        {{"egl"}, "egl needs a HEADER"},
+        {{"egl", "a.h", "--skip-declared-in", "b.h"}, "--skip-declared-in is for quorvi gl and wgl"},
+        {{"glx", "a.h", "--gl-version", "3.0"}, "--gl-version is for quorvi gl"},
         {{"gl"}, "gl needs a HEADER"},
         {{"gl", "a.h", "b.h"}, "unexpected argument b.h"},
         {{"wgl", "a.h", "b.h"}, "unexpected argument b.h"},

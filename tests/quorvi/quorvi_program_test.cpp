@@ -310,6 +310,37 @@ TEST(QuorviProgram, AMistakeWritesNothingAndSaysWhy)
         for (const std::string& arguments : {r.command + " " + r.headers + " -o out", "list " + r.headers})
             cases.push_back({arguments, 3, r.message, false, r.fixtureText.empty() ? "" : r.headers, r.fixtureText});
     }
+    // The window systems' headers, and their names, given to the other commands.
+    const struct {
+        const char* header;
+        const char* command;
+        const char* message;
+    } windowSystemCases[] = {
+        {"/usr/include/EGL/eglext.h", "gl",
+         "gives quorvi gl no entry point: it is an EGL header (its blocks are EGL_ ones), which quorvi egl reads"},
+        {"/usr/include/GL/glxext.h", "gl",
+         "gives quorvi gl no entry point: it is a GLX header (its blocks are GLX_ ones), which quorvi glx reads"},
+        {"/usr/include/EGL/eglext.h", "glx",
+         "gives quorvi glx no entry point: it is an EGL header (its blocks are EGL_ ones), which quorvi egl reads"},
+        {"/usr/include/GL/glxext.h", "egl",
+         "gives quorvi egl no entry point: it is a GLX header (its blocks are GLX_ ones), which quorvi glx reads"},
+        {"/usr/include/GL/glxext.h", "glx -e EGL_KHR_fence_sync",
+         "names no block of /usr/include/GL/glxext.h; EGL_ names are for quorvi egl"},
+        {"/usr/include/EGL/eglext.h", "egl -e GLX_ARB_create_context",
+         "names no block of /usr/include/EGL/eglext.h; GLX_ names are for quorvi glx"},
+        {"/usr/include/EGL/eglext.h", "egl -e GL_ARB_sync", "; GL_ names are for quorvi gl"},
+        {"/usr/include/EGL/eglext.h", "egl -e EGL_KHR_fence_snyc", "; did you mean EGL_KHR_fence_sync?"},
+        {"/usr/include/EGL/eglext.h", "egl --classic-names",
+         "quorvi: --classic-names is not for quorvi egl and glx: their loaders are in quorvi's own form only"},
+        {"/usr/include/GL/glxext.h", "glx --registry H", "quorvi: --registry is not for quorvi egl and glx"},
+    };
+    cases.push_back({"gl H -o out -e EGL_KHR_fence_sync", 3, "; EGL_ names are for quorvi egl"});
+    cases.push_back({"gl H -o out -e GLX_ARB_create_context", 3, "; GLX_ names are for quorvi glx"});
+    for (const auto& c : windowSystemCases) {
+        if (fs::is_regular_file(c.header))
+            cases.push_back({std::string(c.command) + " " + c.header + " -o out",
+                             std::string(c.message).rfind("quorvi: --", 0) == 0 ? 64 : 3, c.message});
+    }
     if (haveEsHeaders()) {
         const std::string es = kGles3 + " " + kGles2ext;  // the headers of the messages
         const std::vector<Case> esCases = {

@@ -79,11 +79,36 @@ ProbeText companionOf(const ProgramRun& run)
     return readProbe(declarationsOf(run, profile), definitionsOf(run, profile), probeNames());
 }
 
+// The header of quorvi's own form (the profile's pointerPrefix) in the
+// generators' words: each "#define <name> <prefix><name>" as "extern
+// PFN<NAME>PROC <name>;", the pointers' own declarations left out, the block
+// comments kept.
+std::string asGeneratorsDeclarations(const std::string& ownForm)
+{
+    const std::string prefix(profile.pointerPrefix);
+    std::string text;
+    for (const std::string& line : linesOf(ownForm)) {
+        if (line.rfind("/* ", 0) == 0 || line.empty()) {
+            text += line + "\n";
+            continue;
+        }
+        if (line.rfind("#define ", 0) != 0)
+            continue;
+        const std::string name = line.substr(8, line.find(' ', 8) - 8);
+        if (line == "#define " + name + " " + prefix + name)
+            text += "extern PFN" + upper(name) + "PROC " + name + ";\n";
+    }
+    return text;
+}
+
 // The header's blocks and pointers in a loader header's words, whichever
 // program wrote it: a companion's pointer set is read back and spelled so.
 std::string declarationsIn(const ProgramRun& run)
 {
-    return profile.probe ? pointerSetAsDeclarations(companionOf(run), probeNames()) : declarationsOf(run, profile);
+    if (profile.probe)
+        return pointerSetAsDeclarations(companionOf(run), probeNames());
+    const std::string declarations = declarationsOf(run, profile);
+    return profile.pointerPrefix.empty() ? declarations : asGeneratorsDeclarations(declarations);
 }
 
 // The name of the stub the source holds for an entry point: the loader's lazy
@@ -92,6 +117,8 @@ std::string stubName(const std::string& function)
 {
     if (profile.probe)
         return std::string(profile.probe->lowerPrefix) + "missing_" HARDENING_NAME_PREFIX + function;
+    if (!profile.pointerPrefix.empty())
+        return std::string(profile.pointerPrefix) + "init_" HARDENING_NAME_PREFIX + function;
     return "Init" + function;
 }
 
@@ -99,7 +126,9 @@ std::string stubName(const std::string& function)
 // loader's forwards it, the companion's casts it to void.
 std::string onlyParameterUse(const std::string& function, const std::string& parameter)
 {
-    return profile.probe ? "\t(void)" + parameter + ";\n" : HARDENING_NAME_PREFIX + function + "(" + parameter + ");\n}";
+    if (profile.probe)
+        return "\t(void)" + parameter + ";\n";
+    return std::string(profile.pointerPrefix) + HARDENING_NAME_PREFIX + function + "(" + parameter + ");\n}";
 }
 
 // How a stub uses its last parameter of several.
@@ -227,7 +256,10 @@ TEST(BadInput, EndOfInputAnywhereInABlockDropsItsPendingEntries)
 TEST(BadInput, ARefillOfTheScannerBufferOnAnyByteOfABlock)
 {
     const std::string lead = HARDENING_PROTOTYPE_LEAD;
-    const std::string returnText = lead.substr(lead.find(' ') + 1, lead.size() - lead.find(' ') - 2);
+    // GLX's return text keeps the blank its capture stops at (no calling
+    // convention follows), so its stubs read "static void  <name>".
+    const std::string returnText = lead.substr(lead.find(' ') + 1, lead.size() - lead.find(' ') - 2) +
+                                   (profile.conventionWord ? "" : " ");
     std::string blocks;
     std::string declarations;
     std::vector<std::string> stubHeads;

@@ -167,6 +167,69 @@ NameCounts boundNames(std::string_view source, std::size_t prefixLength)
     return sorted(names);
 }
 
+// quorvi's own form (VariantProfile::pointerPrefix): the names that the
+// header defines to their pointers, "#define <name> <prefix><name>", each
+// right after the ';' of its pointer's declaration. A parameter text, which
+// may hold line feeds and any line but one with a ';', cannot make one.
+NameCounts macroNames(std::string_view header, std::string_view prefix)
+{
+    NameCounts names;
+    constexpr std::string_view kLead = ";\n#define ";
+    for (std::size_t at = header.find(kLead); at != std::string_view::npos; at = header.find(kLead, at + 1)) {
+        const std::size_t begin = at + kLead.size();
+        const std::size_t lineEnd = header.find('\n', begin);
+        const std::string_view rest = header.substr(begin, lineEnd == std::string_view::npos ? lineEnd : lineEnd - begin);
+        const std::size_t blank = rest.find(' ');
+        if (blank == std::string_view::npos)
+            continue;
+        const std::string_view name = rest.substr(0, blank);
+        if (isIdentifier(name) && isConcatenation(rest.substr(blank + 1), prefix, name))
+            names.push_back(name);
+    }
+    return sorted(names);
+}
+
+// The names whose stub binds "<prefix><name>" to the lookup of "<name>" and
+// asserts it found: ")<prefix>lookup(\"<name>\");\n\t\tassert(<prefix><name>
+// != NULL);". Only these lines are read: the cast before them holds the
+// return text, in which the input may put any byte but a blank.
+NameCounts boundOwnFormNames(std::string_view source, std::string_view prefix)
+{
+    NameCounts names;
+    const std::string lookup = ")" + std::string(prefix) + "lookup(\"";
+    for (std::size_t at = source.find(lookup); at != std::string_view::npos; at = source.find(lookup, at + 1)) {
+        const std::size_t nameBegin = at + lookup.size();
+        const std::size_t nameEnd = source.find("\");\n", nameBegin);
+        if (nameEnd == std::string_view::npos)
+            continue;
+        const std::string_view name = source.substr(nameBegin, nameEnd - nameBegin);
+        const std::string assertion = "\");\n\t\tassert(" + std::string(prefix) + std::string(name) + " != NULL);\n";
+        if (isIdentifier(name) && source.substr(nameEnd, assertion.size()) == assertion)
+            names.push_back(name);
+    }
+    return sorted(names);
+}
+
+// The names whose pointer is defined at its stub: "... *<prefix><name>)(...)
+// = <prefix>init_<name>;", the declarator perhaps over several lines; the
+// parameter text between the name and the initial value holds no ';'.
+NameCounts definedOwnFormNames(std::string_view source, std::string_view prefix)
+{
+    NameCounts names;
+    const std::string initial = " = " + std::string(prefix) + "init_";
+    for (std::size_t at = source.find(initial); at != std::string_view::npos; at = source.find(initial, at + 1)) {
+        const std::size_t nameBegin = at + initial.size();
+        const std::size_t nameEnd = source.find(";\n", nameBegin);
+        if (nameEnd == std::string_view::npos)
+            continue;
+        const std::string_view name = source.substr(nameBegin, nameEnd - nameBegin);
+        const std::size_t declarator = source.rfind("*" + std::string(prefix) + std::string(name) + ")", at);
+        if (isIdentifier(name) && declarator != std::string_view::npos && source.find(';', declarator) > at)
+            names.push_back(name);
+    }
+    return sorted(names);
+}
+
 }  // namespace
 
 std::size_t headerOpeningLength(std::string_view header, const VariantProfile& p)
@@ -194,9 +257,10 @@ bool everyPointerHasOneStubAndOneDefinition(std::string_view header, std::string
                                             const VariantProfile& profile)
 {
     const std::size_t prefix = profile.namePrefixLength;
-    const NameCounts declared = declaredNames(header, prefix);
-    const NameCounts bound = boundNames(source, prefix);
-    const NameCounts defined = definedNames(source, prefix);
+    const bool ownForm = !profile.pointerPrefix.empty();
+    const NameCounts declared = ownForm ? macroNames(header, profile.pointerPrefix) : declaredNames(header, prefix);
+    const NameCounts bound = ownForm ? boundOwnFormNames(source, profile.pointerPrefix) : boundNames(source, prefix);
+    const NameCounts defined = ownForm ? definedOwnFormNames(source, profile.pointerPrefix) : definedNames(source, prefix);
     for (auto first = declared.begin(); first != declared.end();) {
         const auto last = std::upper_bound(first, declared.end(), *first);
         const std::size_t count = static_cast<std::size_t>(last - first);

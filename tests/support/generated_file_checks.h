@@ -19,5 +19,8 @@ bool framesAreIntact(std::string_view header, std::string_view source, const Var
 // Each "extern <type> <name>;" line of the header whose name is an identifier
 // has, in the source, one stub that binds the name and one definition line
 // "<type> <name> = Init...;" (n of each when the name is declared n times).
+// In quorvi's own form (the profile's pointerPrefix) each "#define <name>
+// <prefix><name>" of the header has one stub that binds <prefix><name> to the
+// lookup of <name>, and one definition "... = <prefix>init_<name>;".
 bool everyPointerHasOneStubAndOneDefinition(std::string_view header, std::string_view source,
                                             const VariantProfile& profile);

@@ -132,12 +132,16 @@ std::string pointerTypeOf(const std::string& entryPoint)
 HeaderEntryPoints readHeaderEntryPoints(const std::string& header)
 {
     // One declaration per line in every header this is used on; GL ES spells
-    // GLAPI, APIENTRY and APIENTRYP as GL_APICALL, GL_APIENTRY and GL_APIENTRYP.
-    static const std::regex glPrototype(R"(^(?:GLAPI|GL_APICALL)\s+(.*?)\s*\b(?:GL_)?APIENTRY\s+(\w+)\s*\((.*)\)\s*;)");
+    // GLAPI, APIENTRY and APIENTRYP as GL_APICALL, GL_APIENTRY and GL_APIENTRYP,
+    // EGL as EGLAPI, EGLAPIENTRY and EGLAPIENTRYP; GLX has no calling
+    // convention, its typedefs a bare "*".
+    static const std::regex glPrototype(
+        R"(^(?:GLAPI|GL_APICALL|EGLAPI)\s+(.*?)\s*\b(?:GL_|EGL)?APIENTRY\s+(\w+)\s*\((.*)\)\s*;)");
     static const std::regex wglPrototype(R"(^(?:extern\s+)?(.*?)\s*\bWINAPI\s+(\w+)\s*\((.*)\)\s*;)");
+    static const std::regex glxPrototype(R"(^(?:extern\s+)?(.*?)\s*\b(glX\w+)\s*\((.*)\)\s*;)");
     static const std::regex pointerTypedef(
-        R"(^typedef\s+(.*?)\s*\(\s*(?:(?:GL_)?APIENTRYP|APIENTRY\s*\*|WINAPI\s*\*)\s*(PFN\w+)\s*\)\s*\((.*)\)\s*;)");
-    static const std::regex blockOpening(R"(^#\s*ifndef\s+(W?GL_\w+)$)");
+        R"(^typedef\s+(.*?)\s*\(\s*(?:(?:GL_|EGL)?APIENTRYP|APIENTRY\s*\*|WINAPI\s*\*|\*)\s*(PFN\w+)\s*\)\s*\((.*)\)\s*;)");
+    static const std::regex blockOpening(R"(^#\s*ifndef\s+((?:W|E)?GL_\w+|GLX_\w+)$)");
 
     HeaderEntryPoints result;
     std::string block, opened;
@@ -159,7 +163,8 @@ HeaderEntryPoints readHeaderEntryPoints(const std::string& header)
             if (std::regex_search(line, match, pointerTypedef))
                 result.typedefs[match[2]] = {canonicalType(match[1]), parameterList(match[3])};
         } else if (line.rfind("#", 0) != 0 &&
-                   (std::regex_search(line, match, glPrototype) || std::regex_search(line, match, wglPrototype))) {
+                   (std::regex_search(line, match, glPrototype) || std::regex_search(line, match, wglPrototype) ||
+                    std::regex_search(line, match, glxPrototype))) {
             result.prototypes.push_back({match[2], block, {canonicalType(match[1]), parameterList(match[3])}});
         }
     }

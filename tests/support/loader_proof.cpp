@@ -111,7 +111,7 @@ std::vector<std::string> loaderDifferences(const HeaderEntryPoints& header, cons
 
 std::set<std::string> entryPointsNamedIn(const std::string& warnings)
 {
-    static const std::regex name(R"(\bw?gl[A-Z0-9]\w*)");
+    static const std::regex name(R"(\b(?:w|e)?gl[A-Z0-9]\w*)");
     std::set<std::string> names;
     for (std::sregex_iterator it(warnings.begin(), warnings.end(), name), end; it != end; ++it)
         names.insert(it->str());

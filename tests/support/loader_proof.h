@@ -21,8 +21,8 @@
 std::vector<std::string> loaderDifferences(const HeaderEntryPoints& header, const LoaderText& loader,
                                            const std::set<std::string>& leftOut);
 
-// The entry points that warning lines name (words that begin "gl" or "wgl"
-// and an upper-case letter or digit).
+// The entry points that warning lines name (words that begin "gl", "wgl" or
+// "egl" and an upper-case letter or digit).
 std::set<std::string> entryPointsNamedIn(const std::string& warnings);
 
 // The first few differences, one a line, and how many there were.

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <set>
@@ -157,6 +158,36 @@ TEST(WindowsQuorvi, GlesWritesTheLinuxFiles)
     EXPECT_EQ(namesIn(dir + "/linux").size(), 4u);
     for (const auto& [name, bytes] : filesIn(dir + "/linux"))
         EXPECT_TRUE(sameText(writtenText(readFile(dir + "/made/gles/" + name), name), bytes)) << name;
+}
+
+// EGL and GLX are not Windows', but users generate on any machine: quorvi.exe
+// egl and glx on copies of the system's headers write the Linux files.
+TEST(WindowsQuorvi, EglAndGlxWriteTheLinuxFilesFromCopiedHeaders)
+{
+    const struct {
+        const char* header;
+        const char* command;
+    } cases[] = {
+        {"/usr/include/EGL/eglext.h", "egl header.h -e EGL_KHR_fence_sync,EGL_KHR_image_base --probe"},
+        {"/usr/include/GL/glxext.h", "glx header.h -e GLX_ARB_create_context,GLX_MESA_query_renderer --probe"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.header);
+        if (!fs::is_regular_file(c.header)) {
+            std::cout << "SKIPPED: no " << c.header << " (Debian: libegl-dev, libgl-dev)\n";
+            continue;
+        }
+        const std::string dir = makeScratchDirectory();
+        fs::copy_file(c.header, dir + "/header.h");
+        const Outcome linuxRun = runIn(dir, "'" LINUX_QUORVI "' " + std::string(c.command) + " -o linux");
+        const Outcome windowsRun = runIn(dir, quorviExe(std::string(c.command) + " -o made"));
+        ASSERT_EQ(linuxRun.status, 0) << linuxRun.errors;
+        EXPECT_EQ(windowsRun.status, 0) << windowsRun.errors;
+        EXPECT_EQ(namesIn(dir + "/made"), namesIn(dir + "/linux")) << "only the loader's files, no work folder";
+        EXPECT_EQ(namesIn(dir + "/linux").size(), 4u);
+        for (const auto& [name, bytes] : filesIn(dir + "/linux"))
+            EXPECT_TRUE(sameText(writtenText(readFile(dir + "/made/" + name), name), bytes)) << name;
+    }
 }
 
 TEST(WindowsQuorvi, WritesWhatThePipeOfTheExeFilesWrites)
