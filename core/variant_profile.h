@@ -66,12 +66,12 @@ struct VariantProfile {
     // binds once, also when called through a copy. Empty: the generators'
     // form, the pointer named as the entry point.
     std::string_view pointerPrefix = {};
-    // The own form's calling convention of entry points ("APIENTRY"), for
-    // what its debug form looks up itself.
-    std::string_view callingConvention = {};
 
     // Whether a prototype names a calling convention between its return type
     // and its name ("void APIENTRY glFoo"). GLX's have none: the first read,
     // to returnTextStop, is then the whole return type ("unsigned\tint ").
     bool conventionWord = true;
+    // The own form's calling convention of entry points ("APIENTRY"), for
+    // what its debug form looks up itself.
+    std::string_view callingConvention = {};
 };

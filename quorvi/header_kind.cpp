@@ -5,18 +5,6 @@
 
 namespace {
 
-// Headers of the window systems' commands, known by the prefix of their
-// blocks even where their prototypes are not the command's own.
-struct ForeignKind {
-    std::string_view blockPrefix;
-    const Dialect* dialect;
-    std::string_view description;
-};
-const ForeignKind kForeignKinds[] = {
-    {"EGL_", &kEglDialect, "an EGL header (its blocks are EGL_ ones): quorvi egl reads EGL headers"},
-    {"GLX_", &kGlxDialect, "a GLX header (its blocks are GLX_ ones): quorvi glx reads GLX headers"},
-};
-
 // A command's core header, a likely slip for its extension header: known by
 // its include guards, or by its file name when it gives no entry point.
 struct CoreHeader {
@@ -38,11 +26,6 @@ bool hasLineStart(std::string_view text, const std::string& start)
             return true;
     }
     return false;
-}
-
-bool hasBlockStart(std::string_view text, std::string_view prefix)
-{
-    return hasLineStart(text, "#ifndef " + std::string(prefix));
 }
 
 std::string_view firstLine(std::string_view text)
@@ -106,10 +89,6 @@ std::optional<std::string> foreignKind(std::string_view text, const Variant& var
 {
     if (variant.dialect != &kEsDialect && text.find("GL_APICALL") != std::string_view::npos)
         return std::string("an OpenGL ES header (it names GL_APICALL): quorvi gles reads OpenGL ES headers");
-    for (const ForeignKind& kind : kForeignKinds) {
-        if (variant.dialect != kind.dialect && hasBlockStart(text, kind.blockPrefix))
-            return std::string(kind.description);
-    }
     return std::nullopt;
 }
 

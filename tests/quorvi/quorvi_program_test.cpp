@@ -256,7 +256,7 @@ TEST(QuorviProgram, AMistakeWritesNothingAndSaysWhy)
         {"gl H -o out --registry H", 2, "quorvi: cannot read H as the registry's gl.xml: "},
         {"gl H -o out --profile core --gl-version 3.0", 64, "--profile core needs --gl-version 3.2 or later"},
         // The header's first line is a block's start.
-        {"gl fixture.h -o out", 3, "quorvi: fixture.h gives quorvi gl no entry point: it looks like an EGL header", false,
+        {"gl fixture.h -o out", 3, "quorvi: fixture.h gives quorvi gl no entry point: it is an EGL header", false,
          "fixture.h", "#ifndef EGL_KHR_a\n#define EGL_KHR_a 1\n#endif\n"},
         {"gl fixture.h -o out", 3, "quorvi: fixture.h gives quorvi gl no entry point: none of its 2 blocks holds one\n",
          true, "fixture.h", tokensOnly},
@@ -274,9 +274,8 @@ TEST(QuorviProgram, AMistakeWritesNothingAndSaysWhy)
         cases.push_back({"gl '" + *wglHeader + "' -o out", 3, "which quorvi wgl reads"});
 
     // What a command refuses, quorvi list refuses with the same words and
-    // status: a file that is no header, headers that no command reads, the
-    // core header, a loader and a companion that quorvi wrote, of its own
-    // form and of the generators'.
+    // status: a file that is no header, the core header, a loader and a
+    // companion that quorvi wrote, of its own form and of the generators'.
     const std::string classicDir = makeScratchDirectory();
     ASSERT_EQ(quorvi(classicDir, "gl '" + *modern + "' --classic-names --probe -e GL_KHR_debug").status, 0);
     struct Refused {
@@ -294,18 +293,14 @@ TEST(QuorviProgram, AMistakeWritesNothingAndSaysWhy)
     for (const std::string& file : {std::string("out/quorvi.h"), classicDir + "/quorvi.h", classicDir + "/quorvi_probe.h"})
         refused.push_back({"gl", file, "quorvi: " + file + generated});
     const std::string eglext = "/usr/include/EGL/eglext.h";
-    const std::string glxext = "/usr/include/GL/glxext.h";
-    if (fs::is_regular_file(eglext))
-        refused.push_back({"gl", eglext, eglext + " gives quorvi gl no entry point: it looks like an EGL header"});
-    if (fs::is_regular_file(glxext))
-        refused.push_back({"gl", glxext, glxext + " gives quorvi gl no entry point: it looks like a GLX header"});
     if (fs::is_regular_file(kGl))
         refused.push_back({"gl", kGl, "quorvi: " + kGl + " is not an extension header: it looks like gl.h, the OpenGL "
                                       "core header; quorvi gl reads the extension header glext.h"});
     // Every header given to quorvi gles is a GL ES header.
     if (haveEsHeaders() && fs::is_regular_file(eglext))
         refused.push_back({"gles", kGles3 + " " + eglext,
-                           "quorvi: " + eglext + " gives quorvi gles no entry point: it looks like an EGL header"});
+                           "quorvi: " + eglext + " gives quorvi gles no entry point: it is an EGL header (its blocks are EGL_ ones), "
+                           "which quorvi egl reads"});
     for (const Refused& r : refused) {
         for (const std::string& arguments : {r.command + " " + r.headers + " -o out", "list " + r.headers})
             cases.push_back({arguments, 3, r.message, false, r.fixtureText.empty() ? "" : r.headers, r.fixtureText});
