@@ -186,7 +186,9 @@ TEST_P(WindowSystemLoader, CompilesEverywhereAndDefinesOnlyItsOwnNames)
 
 // The doubles (double/egl_double_check.c, double/glx_double_check.c): the
 // loader and companion that quorvi writes, run against a played EGL or GLX
-// behind the check's own SDL_GL_GetProcAddress.
+// behind the check's own SDL_GL_GetProcAddress, which records its lookups
+// (recorded_lookups.c), with the recording missing handler and SDL_LogError
+// of probe_missing_calls.c.
 TEST(WindowSystemDouble, LoaderAndCompanionWorkAgainstAPlayedDriver)
 {
     const struct {
@@ -217,8 +219,10 @@ TEST(WindowSystemDouble, LoaderAndCompanionWorkAgainstAPlayedDriver)
         std::string errors;
         ASSERT_EQ(runIn(dir, "'" QUORVI "' " + std::string(c.command) + " --probe -o .", errors), 0) << errors;
         const std::string loader = c.loader;
-        ASSERT_EQ(runIn(dir, "'" GCC "' -std=c99 -Wall -Wextra -Werror -I. -I'" MINIMAL_SDL_DIR "' " + loader + ".c " +
-                                 loader + "_probe.c '" + c.check + "' -o check",
+        const std::string sources = loader + ".c " + loader + "_probe.c '" + c.check + "' '" DOUBLE_DIR
+                                    "/recorded_lookups.c' '" DOUBLE_DIR "/probe_missing_calls.c'";
+        ASSERT_EQ(runIn(dir, "'" GCC "' -std=c99 -Wall -Wextra -Werror -I. -I'" DOUBLE_DIR "' -I'" MINIMAL_SDL_DIR "' " +
+                                 sources + " -o check",
                         errors),
                   0)
             << errors;

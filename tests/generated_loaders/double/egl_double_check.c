@@ -1,9 +1,10 @@
 /* The EGL loader and its companion against a played EGL: SDL_GL_GetProcAddress
-   is this file's, and answers with the played functions below (NULL for any
-   other name, as SDL's EGL drivers do). Built with quorvi's loader and
-   companion of egl.h and eglext.h for EGL_VERSION_1_5, EGL_KHR_fence_sync,
-   EGL_KHR_image_base, EGL_EXT_platform_base and EGL_ANDROID_native_fence_sync.
-   It checks that
+   is this file's, recording every lookup (recorded_lookups.h) and answering
+   with the played functions below (NULL for any other name, as SDL's EGL
+   drivers do); the missing handler is the recording one of
+   probe_missing_calls.h. Built with quorvi's loader and companion of egl.h
+   and eglext.h for EGL_VERSION_1_5, EGL_KHR_fence_sync, EGL_KHR_image_base,
+   EGL_EXT_platform_base and EGL_ANDROID_native_fence_sync. It checks that
    - a stub looks its entry point up once, also when called through a copy of
      the pointer taken before, and passes arguments and result through;
    - the probe gives -1 and changes nothing without a current display;
@@ -12,23 +13,17 @@
    - a lacking block's entry points reach the handler with their block, and
      a re-probe after the display changed puts the lazy stubs back.
    Exit status 0 and "all checks passed" when every check held. */
-#include <stdarg.h>
 #include <stdio.h>
-#include <string.h>
 
+#include "check.h"
+#include "probe_missing_calls.h"
 #include "quorvi_egl_probe.h"
-
-static int failures;
-
-static void check(int holds, const char *what)
-{
-    printf("  %s %s\n", holds ? "ok    " : "FAILED", what);
-    failures += !holds;
-}
+#include "recorded_lookups.h"
 
 /* ---- the played EGL ---- */
 
 static int dummyDisplay;
+#define DISPLAY ((EGLDisplay)&dummyDisplay)
 static EGLDisplay currentDisplay = EGL_NO_DISPLAY;
 static const char *displayExtensions = "";
 static const char *clientExtensions = "";
@@ -63,105 +58,80 @@ static EGLSync EGLAPIENTRY playedCreateSync(EGLDisplay dpy, EGLenum type, const 
     return (EGLSync)dpy;
 }
 
-static const struct {
-    const char *name;
-    void *function;
-} played[] = {
-    {"eglGetCurrentDisplay", (void *)playedGetCurrentDisplay},
-    {"eglQueryString", (void *)playedQueryString},
-    {"eglCreateSyncKHR", (void *)playedCreateSyncKHR},
-    {"eglCreateSync", (void *)playedCreateSync},
-};
-
-static int lookups[sizeof played / sizeof played[0]];
-
 void *SDL_GL_GetProcAddress(const char *proc)
 {
-    size_t i;
-    for (i = 0; i < sizeof played / sizeof played[0]; ++i) {
-        if (strcmp(proc, played[i].name) == 0) {
-            ++lookups[i];
-            return played[i].function;
-        }
-    }
-    return NULL;
+    static const struct NamedFunction played[] = {
+        {"eglGetCurrentDisplay", (void *)playedGetCurrentDisplay},
+        {"eglQueryString", (void *)playedQueryString},
+        {"eglCreateSyncKHR", (void *)playedCreateSyncKHR},
+        {"eglCreateSync", (void *)playedCreateSync},
+    };
+    return recordedLookup(proc, played, sizeof played / sizeof played[0]);
 }
 
-void SDL_LogError(int category, const char *fmt, ...)
+/* ---- the checks ---- */
+
+static void checkLazyStub(void)
 {
-    (void)category;
-    (void)fmt;
+    EGLSyncKHR (EGLAPIENTRY *copy)(EGLDisplay, EGLenum, const EGLint *) = eglCreateSyncKHR;
+    CHECK(recordedLookupCount == 0);
+    CHECK(copy(DISPLAY, EGL_SYNC_FENCE_KHR, NULL) == (EGLSyncKHR)DISPLAY && lastSyncType == EGL_SYNC_FENCE_KHR);
+    CHECK(eglCreateSyncKHR(DISPLAY, EGL_SYNC_REUSABLE_KHR, NULL) == (EGLSyncKHR)DISPLAY &&
+          lastSyncType == EGL_SYNC_REUSABLE_KHR && createSyncCalls == 2);
+    CHECK(copy(DISPLAY, EGL_SYNC_FENCE_KHR, NULL) == (EGLSyncKHR)DISPLAY && lookupsOf("eglCreateSyncKHR") == 1);
+    printf("eglCreateSyncKHR: nothing looked up before the first call, then looked up once, also through a copy "
+           "of the pointer; arguments and result passed through\n");
 }
 
-/* ---- the handler ---- */
-
-static int heard;
-static char heardFunction[64], heardBlock[64];
-
-static void hear(const char *function, const char *block)
+static void checkNoDisplayChangesNothing(void)
 {
-    ++heard;
-    snprintf(heardFunction, sizeof heardFunction, "%s", function);
-    snprintf(heardBlock, sizeof heardBlock, "%s", block);
+    CHECK(quorvi_egl_probe() == -1);
+    CHECK(!QUORVI_EGL_EGL_KHR_fence_sync && lookupsOf("eglCreateSync") == 0);
+    printf("no current display: -1, and nothing changes\n");
 }
 
-static int heardOnce(const char *function, const char *block)
+static void checkFirstProbe(void)
 {
-    const int once = heard == 1 && strcmp(heardFunction, function) == 0 && strcmp(heardBlock, block) == 0;
-    heard = 0;
-    return once;
+    currentDisplay = DISPLAY;
+    displayExtensions = "EGL_KHR_image_base EGL_KHR_fence_sync";
+    clientExtensions = "EGL_EXT_client_extensions EGL_EXT_platform_base";
+    version = "1.4 played";
+    CHECK(quorvi_egl_probe() == 2);
+    CHECK(QUORVI_EGL_EGL_KHR_fence_sync && QUORVI_EGL_EGL_KHR_image_base && QUORVI_EGL_EGL_EXT_platform_base);
+    CHECK(!QUORVI_EGL_EGL_ANDROID_native_fence_sync && !QUORVI_EGL_EGL_VERSION_1_5);
+    CHECK_MISSING(eglDupNativeFenceFDANDROID(DISPLAY, EGL_NO_SYNC_KHR), "eglDupNativeFenceFDANDROID",
+                  "EGL_ANDROID_native_fence_sync");
+    CHECK_MISSING(eglCreateSync(DISPLAY, EGL_SYNC_FENCE, NULL), "eglCreateSync", "EGL_VERSION_1_5");
+    forgetMissingCalls();
+    CHECK(eglCreateSyncKHR(DISPLAY, EGL_SYNC_FENCE_KHR, NULL) == (EGLSyncKHR)DISPLAY);
+    CHECK(noMissingCall());
+    printf("EGL 1.4 with the display's and the client's extensions: two blocks lack, their entry points reach "
+           "the handler with their block, an offered block's still calls the driver\n");
+}
+
+static void checkReprobe(void)
+{
+    version = "1.5 played";
+    displayExtensions = "EGL_ANDROID_native_fence_sync";
+    clientExtensions = NULL;
+    CHECK(quorvi_egl_probe() == 3);
+    CHECK(QUORVI_EGL_EGL_VERSION_1_5 && QUORVI_EGL_EGL_ANDROID_native_fence_sync && !QUORVI_EGL_EGL_KHR_fence_sync &&
+          !QUORVI_EGL_EGL_EXT_platform_base);
+    forgetMissingCalls();
+    CHECK(eglCreateSync(DISPLAY, EGL_SYNC_FENCE, NULL) == (EGLSync)DISPLAY && lookupsOf("eglCreateSync") == 1);
+    CHECK(noMissingCall());
+    CHECK_MISSING(eglCreateSyncKHR(DISPLAY, EGL_SYNC_FENCE_KHR, NULL), "eglCreateSyncKHR", "EGL_KHR_fence_sync");
+    printf("a re-probe reads the display afresh (no client extensions at all): a block offered now binds "
+           "through its lazy stub, one lacking now reaches the handler\n");
 }
 
 int main(void)
 {
-    const EGLDisplay display = (EGLDisplay)&dummyDisplay;
-    EGLSyncKHR (EGLAPIENTRY *copy)(EGLDisplay, EGLenum, const EGLint *) = eglCreateSyncKHR;
-    int lacking;
-
-    check(lookups[2] == 0, "nothing is looked up before the first call");
-    check(copy(display, EGL_SYNC_FENCE_KHR, NULL) == (EGLSyncKHR)display && lastSyncType == EGL_SYNC_FENCE_KHR,
-          "a call through a copy of the pointer passes arguments and result through");
-    check(eglCreateSyncKHR(display, EGL_SYNC_REUSABLE_KHR, NULL) == (EGLSyncKHR)display &&
-              lastSyncType == EGL_SYNC_REUSABLE_KHR && createSyncCalls == 2,
-          "the bound pointer calls the driver");
-    check(copy(display, EGL_SYNC_FENCE_KHR, NULL) == (EGLSyncKHR)display && lookups[2] == 1,
-          "eglCreateSyncKHR is looked up once, also through the copy");
-
-    quorvi_egl_set_missing_handler(hear);
-    check(quorvi_egl_probe() == -1 && !QUORVI_EGL_EGL_KHR_fence_sync && lookups[3] == 0,
-          "no current display: -1, and nothing changes");
-
-    currentDisplay = display;
-    displayExtensions = "EGL_KHR_image_base EGL_KHR_fence_sync";
-    clientExtensions = "EGL_EXT_client_extensions EGL_EXT_platform_base";
-    version = "1.4 played";
-    lacking = quorvi_egl_probe();
-    check(QUORVI_EGL_EGL_KHR_fence_sync && QUORVI_EGL_EGL_KHR_image_base && QUORVI_EGL_EGL_EXT_platform_base,
-          "the display's and the client's extensions are offered");
-    check(!QUORVI_EGL_EGL_ANDROID_native_fence_sync && !QUORVI_EGL_EGL_VERSION_1_5,
-          "an unlisted extension and a newer version block lack");
-    check(lacking == 2, "the probe returns the number of lacking blocks");
-    check(eglDupNativeFenceFDANDROID(display, EGL_NO_SYNC_KHR) == 0 &&
-              heardOnce("eglDupNativeFenceFDANDROID", "EGL_ANDROID_native_fence_sync"),
-          "a lacking extension's entry point reaches the handler with its block");
-    check(eglCreateSync(display, EGL_SYNC_FENCE, NULL) == EGL_NO_SYNC && heardOnce("eglCreateSync", "EGL_VERSION_1_5"),
-          "a lacking version's entry point reaches the handler with its block");
-    check(eglCreateSyncKHR(display, EGL_SYNC_FENCE_KHR, NULL) == (EGLSyncKHR)display && heard == 0,
-          "an offered block's entry point still calls the driver");
-
-    version = "1.5 played";
-    displayExtensions = "EGL_ANDROID_native_fence_sync";
-    clientExtensions = NULL;
-    lacking = quorvi_egl_probe();
-    check(lacking == 3 && QUORVI_EGL_EGL_VERSION_1_5 && QUORVI_EGL_EGL_ANDROID_native_fence_sync &&
-              !QUORVI_EGL_EGL_KHR_fence_sync && !QUORVI_EGL_EGL_EXT_platform_base,
-          "a re-probe reads the display afresh (no client extensions at all)");
-    check(eglCreateSync(display, EGL_SYNC_FENCE, NULL) == (EGLSync)display && heard == 0 && lookups[3] == 1,
-          "a block offered now binds its entry point through the lazy stub");
-    check(eglCreateSyncKHR(display, EGL_SYNC_FENCE_KHR, NULL) == EGL_NO_SYNC_KHR &&
-              heardOnce("eglCreateSyncKHR", "EGL_KHR_fence_sync"),
-          "a block lacking now reaches the handler");
-
+    checkLazyStub();
+    quorvi_egl_set_missing_handler(recordMissingCall);
+    checkNoDisplayChangesNothing();
+    checkFirstProbe();
+    checkReprobe();
     printf("%s\n", failures == 0 ? "all checks passed" : "some checks FAILED");
     return failures != 0;
 }

@@ -1,8 +1,9 @@
 /* The GLX loader and its companion against a played GLX: SDL_GL_GetProcAddress
-   is this file's, and answers with the played functions below. Built with
-   quorvi's loader and companion of glxext.h for GLX_VERSION_1_3,
-   GLX_ARB_create_context, GLX_MESA_query_renderer and
-   GLX_NV_delay_before_swap. It checks that
+   is this file's, recording every lookup (recorded_lookups.h) and answering
+   with the played functions below; the missing handler is the recording one
+   of probe_missing_calls.h. Built with quorvi's loader and companion of
+   glxext.h for GLX_VERSION_1_3, GLX_ARB_create_context,
+   GLX_MESA_query_renderer and GLX_NV_delay_before_swap. It checks that
    - a stub looks its entry point up once, also when called through a copy of
      the pointer taken before, and passes arguments and result through;
    - the probe gives -1 and changes nothing without a current context;
@@ -13,17 +14,11 @@
      re-probe puts the lazy stubs back.
    Exit status 0 and "all checks passed" when every check held. */
 #include <stdio.h>
-#include <string.h>
 
+#include "check.h"
+#include "probe_missing_calls.h"
 #include "quorvi_glx_probe.h"
-
-static int failures;
-
-static void check(int holds, const char *what)
-{
-    printf("  %s %s\n", holds ? "ok    " : "FAILED", what);
-    failures += !holds;
-}
+#include "recorded_lookups.h"
 
 /* ---- the played GLX ---- */
 
@@ -34,7 +29,9 @@ static union {
     void *pointer;
     long double number;
 } displayMemory;
+#define DISPLAY ((Display *)&displayMemory)
 static int dummyContext;
+#define CONTEXT ((GLXContext)&dummyContext)
 static GLXContext currentContext;
 static int major = 1, minor = 4;
 static int contextScreen = 1;
@@ -45,7 +42,7 @@ static Bool lastDirect;
 
 static Display *playedGetCurrentDisplay(void)
 {
-    return currentContext != NULL ? (Display *)&displayMemory : NULL;
+    return currentContext != NULL ? DISPLAY : NULL;
 }
 
 static GLXContext playedGetCurrentContext(void)
@@ -86,105 +83,82 @@ static GLXContext playedCreateContextAttribsARB(Display *dpy, GLXFBConfig config
     (void)attributes;
     ++createCalls;
     lastDirect = direct;
-    return (GLXContext)&dummyContext;
+    return CONTEXT;
 }
-
-static const struct {
-    const char *name;
-    void *function;
-} played[] = {
-    {"glXGetCurrentDisplay", (void *)playedGetCurrentDisplay},
-    {"glXGetCurrentContext", (void *)playedGetCurrentContext},
-    {"glXQueryVersion", (void *)playedQueryVersion},
-    {"glXQueryContext", (void *)playedQueryContext},
-    {"glXQueryExtensionsString", (void *)playedQueryExtensionsString},
-    {"glXCreateContextAttribsARB", (void *)playedCreateContextAttribsARB},
-};
-
-static int lookups[sizeof played / sizeof played[0]];
 
 void *SDL_GL_GetProcAddress(const char *proc)
 {
-    size_t i;
-    for (i = 0; i < sizeof played / sizeof played[0]; ++i) {
-        if (strcmp(proc, played[i].name) == 0) {
-            ++lookups[i];
-            return played[i].function;
-        }
-    }
-    return NULL;
+    static const struct NamedFunction played[] = {
+        {"glXGetCurrentDisplay", (void *)playedGetCurrentDisplay},
+        {"glXGetCurrentContext", (void *)playedGetCurrentContext},
+        {"glXQueryVersion", (void *)playedQueryVersion},
+        {"glXQueryContext", (void *)playedQueryContext},
+        {"glXQueryExtensionsString", (void *)playedQueryExtensionsString},
+        {"glXCreateContextAttribsARB", (void *)playedCreateContextAttribsARB},
+    };
+    return recordedLookup(proc, played, sizeof played / sizeof played[0]);
 }
 
-void SDL_LogError(int category, const char *fmt, ...)
+/* ---- the checks ---- */
+
+static void checkLazyStub(void)
 {
-    (void)category;
-    (void)fmt;
+    GLXContext (*copy)(Display *, GLXFBConfig, GLXContext, Bool, const int *) = glXCreateContextAttribsARB;
+    CHECK(recordedLookupCount == 0);
+    CHECK(copy(DISPLAY, NULL, NULL, True, NULL) == CONTEXT && lastDirect == True);
+    CHECK(glXCreateContextAttribsARB(DISPLAY, NULL, NULL, False, NULL) == CONTEXT && lastDirect == False &&
+          createCalls == 2 && lookupsOf("glXCreateContextAttribsARB") == 1);
+    printf("glXCreateContextAttribsARB: nothing looked up before the first call, then looked up once, also "
+           "through a copy of the pointer; arguments and result passed through\n");
 }
 
-/* ---- the handler ---- */
-
-static int heard;
-static char heardFunction[64], heardBlock[64];
-
-static void hear(const char *function, const char *block)
+static void checkNoContextChangesNothing(void)
 {
-    ++heard;
-    snprintf(heardFunction, sizeof heardFunction, "%s", function);
-    snprintf(heardBlock, sizeof heardBlock, "%s", block);
+    CHECK(quorvi_glx_probe() == -1);
+    CHECK(!QUORVI_GLX_GLX_ARB_create_context && askedScreen == -1);
+    printf("no current context: -1, and nothing changes\n");
 }
 
-static int heardOnce(const char *function, const char *block)
+static void checkFirstProbe(void)
 {
-    const int once = heard == 1 && strcmp(heardFunction, function) == 0 && strcmp(heardBlock, block) == 0;
-    heard = 0;
-    return once;
+    unsigned int value = 7;
+    currentContext = CONTEXT;
+    screenExtensions = "GLX_ARB_create_context GLX_EXT_swap_control";
+    CHECK(quorvi_glx_probe() == 2);
+    CHECK(askedScreen == contextScreen);
+    CHECK(QUORVI_GLX_GLX_VERSION_1_3 && QUORVI_GLX_GLX_ARB_create_context && !QUORVI_GLX_GLX_MESA_query_renderer &&
+          !QUORVI_GLX_GLX_NV_delay_before_swap);
+    CHECK_MISSING(glXDelayBeforeSwapNV(DISPLAY, 0, 0.5f), "glXDelayBeforeSwapNV", "GLX_NV_delay_before_swap");
+    CHECK_MISSING(glXQueryCurrentRendererIntegerMESA(GLX_RENDERER_VERSION_MESA, &value),
+                  "glXQueryCurrentRendererIntegerMESA", "GLX_MESA_query_renderer");
+    CHECK(value == 7);
+    forgetMissingCalls();
+    CHECK(glXCreateContextAttribsARB(DISPLAY, NULL, NULL, True, NULL) == CONTEXT);
+    CHECK(noMissingCall());
+    printf("GLX 1.4 and the extensions of the context's screen: two blocks lack, their entry points reach the "
+           "handler with their block, return zero and leave their parameters alone; an offered block's still "
+           "calls the driver\n");
+}
+
+static void checkReprobe(void)
+{
+    major = 1;
+    minor = 2;
+    screenExtensions = "GLX_NV_delay_before_swap";
+    CHECK(quorvi_glx_probe() == 3);
+    CHECK(!QUORVI_GLX_GLX_VERSION_1_3 && !QUORVI_GLX_GLX_ARB_create_context && QUORVI_GLX_GLX_NV_delay_before_swap);
+    CHECK_MISSING(glXCreateContextAttribsARB(DISPLAY, NULL, NULL, True, NULL), "glXCreateContextAttribsARB",
+                  "GLX_ARB_create_context");
+    printf("a re-probe reads the version and extensions afresh: a block lacking now reaches the handler\n");
 }
 
 int main(void)
 {
-    Display *display = (Display *)&displayMemory;
-    GLXContext (*copy)(Display *, GLXFBConfig, GLXContext, Bool, const int *) = glXCreateContextAttribsARB;
-    unsigned int value = 7;
-    int lacking;
-
-    check(lookups[5] == 0, "nothing is looked up before the first call");
-    check(copy(display, NULL, NULL, True, NULL) == (GLXContext)&dummyContext && lastDirect == True,
-          "a call through a copy of the pointer passes arguments and result through");
-    check(glXCreateContextAttribsARB(display, NULL, NULL, False, NULL) == (GLXContext)&dummyContext &&
-              lastDirect == False && createCalls == 2 && lookups[5] == 1,
-          "glXCreateContextAttribsARB is looked up once, also through the copy");
-
-    quorvi_glx_set_missing_handler(hear);
-    check(quorvi_glx_probe() == -1 && !QUORVI_GLX_GLX_ARB_create_context && askedScreen == -1,
-          "no current context: -1, and nothing changes");
-
-    currentContext = (GLXContext)&dummyContext;
-    screenExtensions = "GLX_ARB_create_context GLX_EXT_swap_control";
-    lacking = quorvi_glx_probe();
-    check(askedScreen == contextScreen, "the extensions are those of the context's screen");
-    check(QUORVI_GLX_GLX_VERSION_1_3 && QUORVI_GLX_GLX_ARB_create_context && !QUORVI_GLX_GLX_MESA_query_renderer &&
-              !QUORVI_GLX_GLX_NV_delay_before_swap && lacking == 2,
-          "the flags follow GLX 1.4 and the screen's extensions; two blocks lack");
-    check(glXDelayBeforeSwapNV(display, 0, 0.5f) == False &&
-              heardOnce("glXDelayBeforeSwapNV", "GLX_NV_delay_before_swap"),
-          "a lacking extension's entry point reaches the handler with its block");
-    check(glXQueryCurrentRendererIntegerMESA(GLX_RENDERER_VERSION_MESA, &value) == False && value == 7 &&
-              heardOnce("glXQueryCurrentRendererIntegerMESA", "GLX_MESA_query_renderer"),
-          "its return is a zero of the return type, and its parameters are left alone");
-    check(glXCreateContextAttribsARB(display, NULL, NULL, True, NULL) == (GLXContext)&dummyContext && heard == 0,
-          "an offered block's entry point still calls the driver");
-
-    major = 1;
-    minor = 2;
-    screenExtensions = "GLX_NV_delay_before_swap";
-    lacking = quorvi_glx_probe();
-    check(!QUORVI_GLX_GLX_VERSION_1_3 && !QUORVI_GLX_GLX_ARB_create_context && QUORVI_GLX_GLX_NV_delay_before_swap &&
-              lacking == 3,
-          "a re-probe reads the version and extensions afresh");
-    check(glXCreateContextAttribsARB(display, NULL, NULL, True, NULL) == NULL &&
-              heardOnce("glXCreateContextAttribsARB", "GLX_ARB_create_context"),
-          "a block lacking now reaches the handler");
-
+    checkLazyStub();
+    quorvi_glx_set_missing_handler(recordMissingCall);
+    checkNoContextChangesNothing();
+    checkFirstProbe();
+    checkReprobe();
     printf("%s\n", failures == 0 ? "all checks passed" : "some checks FAILED");
     return failures != 0;
 }

@@ -30,3 +30,13 @@ int lastLookupWas(const char *name)
     return recordedLookupCount > 0 && recordedLookupCount <= RECORDED_LOOKUPS_MAX &&
            strcmp(recordedLookups[recordedLookupCount - 1], name) == 0;
 }
+
+int lookupsOf(const char *name)
+{
+    int i, count = 0;
+    if (recordedLookupCount > RECORDED_LOOKUPS_MAX)
+        return -1;
+    for (i = 0; i < recordedLookupCount; ++i)
+        count += strcmp(recordedLookups[i], name) == 0;
+    return count;
+}

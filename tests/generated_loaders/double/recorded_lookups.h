@@ -32,4 +32,8 @@ struct RecordedCall {
 /* Whether the last lookup was of this name. */
 int lastLookupWas(const char *name);
 
+/* How many of the lookups recorded so far were of this name; -1 once more
+   lookups were made than the record holds, so that no count passes wrongly. */
+int lookupsOf(const char *name);
+
 #endif
