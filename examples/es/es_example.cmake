@@ -45,12 +45,7 @@ function(add_es_example name)
 
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT ${driver} SKIP_RETURN_CODE 77 TIMEOUT 120)
-  if(QUORVI_SANITIZE)
-    # Mesa's driver, loaded and unloaded by SDL, leaves allocations of its own
-    # behind; leak checking stays on everywhere else.
-    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
-                 "ASAN_OPTIONS=exitcode=86:detect_leaks=0:strict_string_checks=1:detect_stack_use_after_return=1")
-  endif()
+  leave_driver_leaks_unchecked(${name})
   add_test(NAME ${name}.linked_libraries
            COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=$<TARGET_FILE:${name}>"
                    -P "${PROJECT_SOURCE_DIR}/examples/es/check_linked_libraries.cmake")
