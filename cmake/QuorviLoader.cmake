@@ -533,6 +533,10 @@ macro(_quorvi_window_system_keywords caller kind)
       message(FATAL_ERROR "${caller}: CLASSIC_NAMES is not for EGL and GLX loaders: they are in quorvi's own "
                           "form only, so that no pointer takes the name of a libEGL or libGL function")
     endif()
+    if(ARG_DEBUG)
+      message(FATAL_ERROR "${caller}: DEBUG is not for EGL and GLX loaders: their functions set no GL error "
+                          "for it to report")
+    endif()
     if(NOT ARG_HEADER AND "${kind}" STREQUAL "egl")
       set(ARG_HEADER "/usr/include/EGL/eglext.h")
     elseif(NOT ARG_HEADER)

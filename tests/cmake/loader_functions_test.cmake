@@ -337,6 +337,20 @@ configure_fixture("${bad_build}" FAILS -DKIND=wgl "-DLOADER_ARGS=HEADER|${wgl_he
 string(REGEX REPLACE "[ \n]+" " " configure_output "${configure_output}")
 expect_text("DEBUG of a WGL loader" "${configure_output}" CONTAINS
             "quorvi_add_wgl_loader: DEBUG is for GL and GL ES loaders: WGL functions set no GL error")
+# The EGL and GLX loaders take none of the GL keywords.
+foreach(case
+    "egl=VERSION is not for EGL and GLX loaders=VERSION|1.5"
+    "glx=SKIP_DECLARED_IN is not for EGL and GLX loaders=SKIP_DECLARED_IN|${header}"
+    "glx=CLASSIC_NAMES is not for EGL and GLX loaders: they are in quorvi's own form only=CLASSIC_NAMES"
+    "egl=DEBUG is not for EGL and GLX loaders: their functions set no GL error=DEBUG")
+  split_case("${case}" kind case)
+  split_case("${case}" message case)
+  file(REMOVE_RECURSE "${bad_build}")
+  configure_fixture("${bad_build}" FAILS -DKIND=${kind} "-DLOADER_ARGS=${case}")
+  string(REGEX REPLACE "[ \n]+" " " configure_output "${configure_output}")
+  expect_text("${kind} loader, ${case}" "${configure_output}" CONTAINS "quorvi_add_${kind}_loader: ${message}")
+  expect_caller_named("${kind} loader, ${case}")
+endforeach()
 file(REMOVE_RECURSE "${bad_build}")
 configure_fixture("${bad_build}" FAILS -DKIND=gl "-DLOADER_ARGS=HEADER|${header}|EXTENSION_HEADER|${header}")
 string(REGEX REPLACE "[ \n]+" " " configure_output "${configure_output}")
