@@ -129,14 +129,6 @@ bool sameType(const Signature& a, const Signature& b)
     return a.returnType == b.returnType && a.parameters == b.parameters;
 }
 
-std::string listed(const std::vector<std::string>& words)
-{
-    std::string text;
-    for (const std::string& word : words)
-        text += (text.empty() ? "" : ", ") + word;
-    return "(" + text + ")";
-}
-
 void checkStub(const OwnFormStub& stub, const HeaderEntryPoints& header,
                const std::map<std::string, const Prototype*>& byName, const std::string& prefix, DifferenceList& out)
 {
