@@ -20,6 +20,7 @@
 #include "loader_proof.h"
 #include "own_form_loader.h"
 #include "program_run.h"
+#include "quorvi_run.h"
 
 namespace fs = std::filesystem;
 
@@ -208,7 +209,8 @@ TEST(WindowSystemDouble, LoaderAndCompanionWorkAgainstAPlayedDriver)
         }
         const std::string dir = makeScratchDirectory();
         std::string errors;
-        ASSERT_EQ(runIn(dir, "'" QUORVI "' " + std::string(c.command) + " --probe -o .", errors), 0) << errors;
+        const QuorviRun quorvi = runQuorvi(std::string(c.command) + " --probe", dir);
+        ASSERT_EQ(quorvi.status, 0) << quorvi.messages;
         const std::string loader = c.loader;
         const std::string sources = loader + ".c " + loader + "_probe.c '" + c.check + "' '" DOUBLE_DIR
                                     "/recorded_lookups.c' '" DOUBLE_DIR "/probe_missing_calls.c'";
