@@ -1,7 +1,7 @@
 // The debug form of quorvi's own form of the loader (quorvi gl --debug),
 // built with QUORVI_DEBUG, against the recording driver of double/
-// (debug_driver.c: a recording SDL_GL_GetProcAddress, glGetError and
-// SDL_LogError), natively and with mingw-w64 under wine:
+// (debug_driver.c: a recording SDL_GL_GetProcAddress over
+// recorded_lookups.c, glGetError and SDL_LogError), natively and with mingw-w64 under wine:
 // debug_form_check.c holds the arguments of every kind as the callbacks get
 // them, the results passed through, the callbacks around the driver's call
 // and their previous pair returned, and two errors in a row both reported.
@@ -33,7 +33,7 @@ TEST_P(DebugForm, CallbacksGetEveryArgumentFormattedAndTheDefaultReportsEachErro
     std::ofstream(folder / "debug_loader.c") << "#define QUORVI_DEBUG\n#include \"quorvi.c\"\n";
     ASSERT_NO_FATAL_FAILURE(buildProgram(folder.string(), "debug_form_check",
                                          {DOUBLE_DIR "/debug_form_check.c", DOUBLE_DIR "/debug_driver.c",
-                                          (folder / "debug_loader.c").string()}));
+                                          DOUBLE_DIR "/recorded_lookups.c", (folder / "debug_loader.c").string()}));
     const Outcome outcome = run("");
     EXPECT_EQ(outcome.status, 0) << outcome.output;
     EXPECT_NE(outcome.output.find("all checks passed"), std::string::npos) << outcome.output;

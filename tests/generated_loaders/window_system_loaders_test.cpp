@@ -9,15 +9,18 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <regex>
 
+#include "compilers.h"
 #include "header_entry_points.h"
+#include "loader_compile_options.h"
 #include "loader_proof.h"
 #include "own_form_loader.h"
 #include "program_run.h"
+#include "quorvi_run.h"
 
 namespace fs = std::filesystem;
 
@@ -124,18 +127,13 @@ TEST_P(WindowSystemLoader, EveryEntryPointHasOneFaithfulStub)
               << (warnings.empty() ? "(none)\n" : warnings);
 }
 
-// The global names an object file defines that do not begin with the
-// loader's prefix, in either case.
-std::string foreignNames(const std::string& dir, const std::string& object, const std::string& prefix)
+// The loader's prefix in upper case, that of its macros.
+std::string upperCase(const std::string& prefix)
 {
     std::string upper;
     for (char c : prefix)
         upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    std::string errors;
-    runIn(dir, "'" NM "' -g --defined-only " + object + " | awk 'NF == 3 {print $3}' | grep -v '^" + prefix +
-                   "' | grep -v '^" + upper + "' > foreign.txt",
-          errors);
-    return readFile(dir + "/foreign.txt");
+    return upper;
 }
 
 TEST_P(WindowSystemLoader, CompilesEverywhereAndDefinesOnlyItsOwnNames)
@@ -145,27 +143,21 @@ TEST_P(WindowSystemLoader, CompilesEverywhereAndDefinesOnlyItsOwnNames)
         GTEST_SKIP() << missing;
     std::string warnings;
     const std::string dir = generated(header, warnings);
-    struct Compiler {
-        const char* path;
-        const char* options;
-    } const compilers[] = {
-        {GCC, "-std=c99"}, {GCC, "-std=c11"}, {CLANG, "-std=c99"}, {CLANG, "-std=c11"},
-        {GXX, "-x c++ -std=c++17"}, {CLANGXX, "-x c++ -std=c++17"},
-    };
     int compiled = 0;
     const std::string loader = header.loader;
-    for (const Compiler& compiler : compilers) {
-        if (std::string(compiler.path).empty())
+    for (const Compiler& compiler : kCompilers) {
+        if (compiler.platform != Platform::Linux || std::string(compiler.command).empty())
             continue;
         for (const std::string& file : {loader, loader + "_probe"}) {
-            SCOPED_TRACE(std::string(compiler.path) + " " + compiler.options + " " + file);
+            SCOPED_TRACE(std::string(compiler.command) + " " + compiler.language + " " + file);
             std::string errors;
-            const std::string command = std::string("'") + compiler.path + "' " + compiler.options +
+            const std::string command = std::string("'") + compiler.command + "' " + compiler.language +
                                         " -Wall -Wextra -Wpedantic -Werror -I'" MINIMAL_SDL_DIR "' -c " + file +
                                         ".c -o " + file + ".o";
             ASSERT_EQ(runIn(dir, command, errors), 0) << errors.substr(0, 3000);
             if (!std::string(NM).empty()) {
-                EXPECT_EQ(foreignNames(dir, file + ".o", header.prefix), "");
+                EXPECT_EQ(foreignSymbols(compiler, dir + "/" + file + ".o", header.prefix, upperCase(header.prefix)),
+                          "");
             }
             ++compiled;
         }
@@ -180,8 +172,8 @@ TEST_P(WindowSystemLoader, CompilesEverywhereAndDefinesOnlyItsOwnNames)
                              "' -c " + loader + ".c -o refused.o",
                     errors),
               0);
-    const std::string firstError = errors.substr(0, errors.find('\n', errors.find("error")));
-    EXPECT_NE(firstError.find(std::string(header.prototypesMacro) + " is defined"), std::string::npos) << errors;
+    EXPECT_NE(firstErrorLine(errors).find(std::string(header.prototypesMacro) + " is defined"), std::string::npos)
+        << errors;
 }
 
 // The doubles (double/egl_double_check.c, double/glx_double_check.c): the
@@ -217,7 +209,8 @@ TEST(WindowSystemDouble, LoaderAndCompanionWorkAgainstAPlayedDriver)
         }
         const std::string dir = makeScratchDirectory();
         std::string errors;
-        ASSERT_EQ(runIn(dir, "'" QUORVI "' " + std::string(c.command) + " --probe -o .", errors), 0) << errors;
+        const QuorviRun quorvi = runQuorvi(std::string(c.command) + " --probe", dir);
+        ASSERT_EQ(quorvi.status, 0) << quorvi.messages;
         const std::string loader = c.loader;
         const std::string sources = loader + ".c " + loader + "_probe.c '" + c.check + "' '" DOUBLE_DIR
                                     "/recorded_lookups.c' '" DOUBLE_DIR "/probe_missing_calls.c'";

@@ -22,16 +22,6 @@ namespace {
 
 const std::string kGoldenDir = QUORVI_GOLDEN_DIR;
 
-std::vector<std::string> caseNames()
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(kGoldenDir))
-        if (entry.is_directory() && fs::exists(entry.path() / "arguments"))
-            names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // A file quorvi writes: a .c or .h file, but for the case's headers.
 bool isOutput(const std::string& name)
 {
@@ -76,6 +66,6 @@ TEST_P(OwnFormGolden, WritesExactlyTheExpectedFiles)
             << name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OwnFormGolden, testing::ValuesIn(caseNames()));
+INSTANTIATE_TEST_SUITE_P(Cases, OwnFormGolden, testing::ValuesIn(goldenCaseNames(kGoldenDir, "arguments")));
 
 }  // namespace

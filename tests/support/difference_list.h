@@ -4,6 +4,15 @@
 #include <string>
 #include <vector>
 
+// words as a message shows a list of them: "(a, b, c)".
+inline std::string listed(const std::vector<std::string>& words)
+{
+    std::string text;
+    for (const std::string& word : words)
+        text += (text.empty() ? "" : ", ") + word;
+    return "(" + text + ")";
+}
+
 // The differences a check finds between what a generated file must be and
 // what it is, each as one short line.
 class DifferenceList {

@@ -189,25 +189,35 @@ NameCounts macroNames(std::string_view header, std::string_view prefix)
     return sorted(names);
 }
 
+// The identifiers that follow each lead and end where end first does after
+// it, kept when keep(name, lead's position, end's position) holds.
+template <typename Keep>
+NameCounts namesAfter(std::string_view text, std::string_view lead, std::string_view end, Keep keep)
+{
+    NameCounts names;
+    for (std::size_t at = text.find(lead); at != std::string_view::npos; at = text.find(lead, at + 1)) {
+        const std::size_t nameBegin = at + lead.size();
+        const std::size_t nameEnd = text.find(end, nameBegin);
+        if (nameEnd == std::string_view::npos)
+            continue;
+        const std::string_view name = text.substr(nameBegin, nameEnd - nameBegin);
+        if (isIdentifier(name) && keep(name, at, nameEnd))
+            names.push_back(name);
+    }
+    return sorted(names);
+}
+
 // The names whose stub binds "<prefix><name>" to the lookup of "<name>" and
 // asserts it found: ")<prefix>lookup(\"<name>\");\n\t\tassert(<prefix><name>
 // != NULL);". Only these lines are read: the cast before them holds the
 // return text, in which the input may put any byte but a blank.
 NameCounts boundOwnFormNames(std::string_view source, std::string_view prefix)
 {
-    NameCounts names;
     const std::string lookup = ")" + std::string(prefix) + "lookup(\"";
-    for (std::size_t at = source.find(lookup); at != std::string_view::npos; at = source.find(lookup, at + 1)) {
-        const std::size_t nameBegin = at + lookup.size();
-        const std::size_t nameEnd = source.find("\");\n", nameBegin);
-        if (nameEnd == std::string_view::npos)
-            continue;
-        const std::string_view name = source.substr(nameBegin, nameEnd - nameBegin);
+    return namesAfter(source, lookup, "\");\n", [&](std::string_view name, std::size_t, std::size_t nameEnd) {
         const std::string assertion = "\");\n\t\tassert(" + std::string(prefix) + std::string(name) + " != NULL);\n";
-        if (isIdentifier(name) && source.substr(nameEnd, assertion.size()) == assertion)
-            names.push_back(name);
-    }
-    return sorted(names);
+        return source.substr(nameEnd, assertion.size()) == assertion;
+    });
 }
 
 // The names whose pointer is defined at its stub: "... *<prefix><name>)(...)
@@ -215,19 +225,11 @@ NameCounts boundOwnFormNames(std::string_view source, std::string_view prefix)
 // parameter text between the name and the initial value holds no ';'.
 NameCounts definedOwnFormNames(std::string_view source, std::string_view prefix)
 {
-    NameCounts names;
     const std::string initial = " = " + std::string(prefix) + "init_";
-    for (std::size_t at = source.find(initial); at != std::string_view::npos; at = source.find(initial, at + 1)) {
-        const std::size_t nameBegin = at + initial.size();
-        const std::size_t nameEnd = source.find(";\n", nameBegin);
-        if (nameEnd == std::string_view::npos)
-            continue;
-        const std::string_view name = source.substr(nameBegin, nameEnd - nameBegin);
+    return namesAfter(source, initial, ";\n", [&](std::string_view name, std::size_t at, std::size_t) {
         const std::size_t declarator = source.rfind("*" + std::string(prefix) + std::string(name) + ")", at);
-        if (isIdentifier(name) && declarator != std::string_view::npos && source.find(';', declarator) > at)
-            names.push_back(name);
-    }
-    return sorted(names);
+        return declarator != std::string_view::npos && source.find(';', declarator) > at;
+    });
 }
 
 }  // namespace

@@ -4,26 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "one_fault.h"
 #include "program_run.h"
 #include GOLDEN_PROFILE_HEADER
 
 namespace {
 
 const VariantProfile& profile = GOLDEN_PROFILE;
-
-std::string without(std::string text, const std::string& part)
-{
-    const std::size_t at = text.find(part);
-    EXPECT_NE(at, std::string::npos) << part;
-    return at == std::string::npos ? text : text.erase(at, part.size());
-}
-
-std::string twice(std::string text, const std::string& part)
-{
-    const std::size_t at = text.find(part);
-    EXPECT_NE(at, std::string::npos) << part;
-    return at == std::string::npos ? text : text.insert(at, part);
-}
 
 TEST(GeneratedFileChecks, TellAGoodPairFromAFaultyOne)
 {

@@ -37,11 +37,11 @@ std::string withConfiguredBanner(const std::string& file)
     return out;
 }
 
-std::vector<std::string> goldenCaseNames(const std::string& root)
+std::vector<std::string> goldenCaseNames(const std::string& root, const std::string& marker)
 {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(root))
-        if (entry.is_directory() && fs::exists(entry.path() / "stdin"))
+        if (entry.is_directory() && fs::exists(entry.path() / marker))
             names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;

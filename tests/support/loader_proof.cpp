@@ -13,14 +13,6 @@ std::string stubNameOf(const std::string& entryPoint)
     return "Init" + entryPoint.substr(prefix);
 }
 
-std::string listed(const std::vector<std::string>& words)
-{
-    std::string text;
-    for (const std::string& word : words)
-        text += (text.empty() ? "" : ", ") + word;
-    return "(" + text + ")";
-}
-
 void checkStub(const Stub& stub, const HeaderEntryPoints& header, const std::map<std::string, const Prototype*>& byName,
                DifferenceList& out)
 {

@@ -4,10 +4,7 @@
 
 #include "program_run.h"
 
-namespace {
-
-// The forwarding call's arguments as written, blanks around each dropped.
-std::vector<std::string> argumentsOf(const std::string& text)
+std::vector<std::string> forwardedArguments(const std::string& text)
 {
     std::vector<std::string> arguments;
     if (text.find_first_not_of(" \t") == std::string::npos)
@@ -24,6 +21,8 @@ std::vector<std::string> argumentsOf(const std::string& text)
         start = comma + 1;
     }
 }
+
+namespace {
 
 // Reads the body lines of one stub, from its "{" to its "}".
 std::size_t readBody(const std::vector<std::string>& all, std::size_t i, Stub& stub)
@@ -47,7 +46,7 @@ std::size_t readBody(const std::vector<std::string>& all, std::size_t i, Stub& s
         } else if (std::regex_match(line, match, forward)) {
             stub.returns = match[1].matched;
             stub.called = match[2];
-            stub.arguments = argumentsOf(match[3]);
+            stub.arguments = forwardedArguments(match[3]);
         } else {
             stub.strayLines.push_back(line);
         }

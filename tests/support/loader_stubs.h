@@ -38,4 +38,8 @@ struct LoaderText {
     std::vector<std::string> unreadLines;   // stub-like lines that could not be read
 };
 
+// The arguments of a forwarding call's "(...)" as written, blanks around each
+// dropped: both forms of loader forward their parameters alike.
+std::vector<std::string> forwardedArguments(const std::string& text);
+
 LoaderText readLoader(const std::string& generatedHeader, const std::string& generatedSource);

@@ -4,26 +4,10 @@
 #include <regex>
 
 #include "difference_list.h"
+#include "loader_stubs.h"
 #include "program_run.h"
 
 namespace {
-
-std::vector<std::string> argumentsOf(const std::string& text)
-{
-    std::vector<std::string> arguments;
-    std::string argument;
-    for (char c : text + ",") {
-        if (c != ',') {
-            if (c != ' ' && c != '\t')
-                argument += c;
-            continue;
-        }
-        if (!argument.empty())
-            arguments.push_back(argument);
-        argument.clear();
-    }
-    return arguments;
-}
 
 // "RET (CONV *NAME)(PARAMS)", NAME perhaps empty (a cast's type).
 bool readDeclarator(const std::string& text, std::string& name, Signature& type)
@@ -61,7 +45,7 @@ std::size_t readBody(const std::vector<std::string>& all, std::size_t i, const s
         } else if (std::regex_match(line, match, forward)) {
             stub.returns = match[1].matched;
             stub.called = match[2];
-            stub.arguments = argumentsOf(match[3]);
+            stub.arguments = forwardedArguments(match[3]);
         } else {
             stub.strayLines.push_back(line);
         }
@@ -127,14 +111,6 @@ std::string spelledType(const Signature& type)
 bool sameType(const Signature& a, const Signature& b)
 {
     return a.returnType == b.returnType && a.parameters == b.parameters;
-}
-
-std::string listed(const std::vector<std::string>& words)
-{
-    std::string text;
-    for (const std::string& word : words)
-        text += (text.empty() ? "" : ", ") + word;
-    return "(" + text + ")";
 }
 
 void checkStub(const OwnFormStub& stub, const HeaderEntryPoints& header,

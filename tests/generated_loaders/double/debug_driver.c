@@ -7,6 +7,7 @@
 #include <string.h>
 
 #include "SDL.h"
+#include "recorded_lookups.h"
 
 int callNumber;
 int driverCallNumber;
@@ -146,37 +147,25 @@ static void APIENTRY recordingUniformHandleui64ARB(GLint location, GLuint64 valu
     called();
 }
 
-typedef void (*anyFunction)(void);
-
-struct named {
-    const char *name;
-    anyFunction function;
-};
-
 void *SDL_GL_GetProcAddress(const char *proc)
 {
-    const struct named known[] = {
-        {"glGetError", (anyFunction)recordingGetError},
-        {"glBindBuffer", (anyFunction)recordingBindBuffer},
-        {"glBufferData", (anyFunction)recordingBufferData},
-        {"glMapBuffer", (anyFunction)recordingMapBuffer},
-        {"glCreateShader", (anyFunction)recordingCreateShader},
-        {"glGetUniformLocation", (anyFunction)recordingGetUniformLocation},
-        {"glUniform4f", (anyFunction)recordingUniform4f},
-        {"glBlitFramebuffer", (anyFunction)recordingBlitFramebuffer},
-        {"glColorMaski", (anyFunction)recordingColorMaski},
-        {"glFenceSync", (anyFunction)recordingFenceSync},
-        {"glUniform1d", (anyFunction)recordingUniform1d},
-        {"glDebugMessageCallback", (anyFunction)recordingDebugMessageCallback},
-        {"glPopDebugGroup", (anyFunction)recordingPopDebugGroup},
-        {"glUniformHandleui64ARB", (anyFunction)recordingUniformHandleui64ARB},
+    const struct NamedFunction known[] = {
+        {"glGetError", (void *)recordingGetError},
+        {"glBindBuffer", (void *)recordingBindBuffer},
+        {"glBufferData", (void *)recordingBufferData},
+        {"glMapBuffer", (void *)recordingMapBuffer},
+        {"glCreateShader", (void *)recordingCreateShader},
+        {"glGetUniformLocation", (void *)recordingGetUniformLocation},
+        {"glUniform4f", (void *)recordingUniform4f},
+        {"glBlitFramebuffer", (void *)recordingBlitFramebuffer},
+        {"glColorMaski", (void *)recordingColorMaski},
+        {"glFenceSync", (void *)recordingFenceSync},
+        {"glUniform1d", (void *)recordingUniform1d},
+        {"glDebugMessageCallback", (void *)recordingDebugMessageCallback},
+        {"glPopDebugGroup", (void *)recordingPopDebugGroup},
+        {"glUniformHandleui64ARB", (void *)recordingUniformHandleui64ARB},
     };
-    size_t i;
-    void *address = NULL;
-    for (i = 0; i < sizeof known / sizeof known[0]; ++i)
-        if (strcmp(known[i].name, proc) == 0)
-            memcpy(&address, &known[i].function, sizeof address);
-    return address;
+    return recordedLookup(proc, known, sizeof known / sizeof known[0]);
 }
 
 GLenum driverGetError(void)

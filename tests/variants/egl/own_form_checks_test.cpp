@@ -6,23 +6,10 @@
 
 #include "egl_profile.h"
 #include "generated_file_checks.h"
+#include "one_fault.h"
 #include "program_run.h"
 
 namespace {
-
-std::string without(std::string text, const std::string& part)
-{
-    const std::size_t at = text.find(part);
-    EXPECT_NE(at, std::string::npos) << part;
-    return at == std::string::npos ? text : text.erase(at, part.size());
-}
-
-std::string twice(std::string text, const std::string& part)
-{
-    const std::size_t at = text.find(part);
-    EXPECT_NE(at, std::string::npos) << part;
-    return at == std::string::npos ? text : text.insert(at, part);
-}
 
 void expectFaultsFound(const std::string& header, const std::string& source, const std::string& name)
 {
