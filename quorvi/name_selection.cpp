@@ -121,8 +121,6 @@ std::string emptyBlockWarning(const HeaderBlock& block, bool probe, const Regist
 std::string unknownNameHint(const std::string& name, const ConvertedHeader& header, const Variant& variant,
                             const Registry* registry)
 {
-    if (startsWith(name, variant.otherPrefix))
-        return "; " + std::string(variant.otherPrefix) + " names are for quorvi " + std::string(variant.otherCommand);
     if (std::string hint = otherCommandHint(name, variant); !hint.empty())
         return hint;
     if (std::string hint = siblingVersionHint(name, header, variant); !hint.empty())
