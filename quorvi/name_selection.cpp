@@ -24,7 +24,6 @@ std::string lowered(std::string_view text)
     return out;
 }
 
-
 // The block that name most likely means: the same but for case, else the
 // closest within two edits, both ignoring case.
 const HeaderBlock* nearMatch(const std::string& name, const ConvertedHeader& header)
@@ -41,7 +40,6 @@ const HeaderBlock* nearMatch(const std::string& name, const ConvertedHeader& hea
     }
     return best;
 }
-
 
 // A name that cannot be a block name at all.
 std::optional<std::string> malformed(const std::string& name)
