@@ -140,16 +140,10 @@ struct Parser {
     const std::vector<std::string>& arguments;
     std::string& problem;
     std::size_t i = 0;
-
-    // The value of the option at arguments[i] ("--name VALUE" or "--name=VALUE"),
-    // or nullopt when it is another option; a missing value is a problem.
     std::set<std::string> given;  // the single-valued options met so far
 
-    // The value of the option at arguments[i] ("--name VALUE" or "--name=VALUE"),
-    // or nullopt when it is another option. A missing value, an option in
-    // the value's place and a second value of an option that takes one
-    // (all but -e and --skip-declared-in) are problems.
-    // quorvi egl and glx take no such option: problem says why.
+    // Whether the command is egl or glx, which do not take option: problem
+    // then says why.
     bool windowSystemRefuses(const Request& request, const std::string& option, const std::string& why)
     {
         if (request.command != Command::Egl && request.command != Command::Glx)
@@ -158,6 +152,10 @@ struct Parser {
         return true;
     }
 
+    // The value of the option at arguments[i] ("--name VALUE" or "--name=VALUE"),
+    // or nullopt when it is another option. A missing value, an option in
+    // the value's place and a second value of an option that takes one
+    // (all but -e and --skip-declared-in) are problems.
     std::optional<std::string> value(const std::string& name, bool& failed)
     {
         const std::string& argument = arguments[i];

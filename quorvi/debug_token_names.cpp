@@ -1,7 +1,6 @@
 #include "debug_token_names.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -48,18 +47,7 @@ bool literalValue(std::string_view text, std::uint32_t& value)
 {
     while (!text.empty() && (text.back() == 'u' || text.back() == 'U' || text.back() == 'l' || text.back() == 'L'))
         text.remove_suffix(1);
-    const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
-    const std::string_view digits = hex ? text.substr(2) : text;
-    if (digits.empty() || digits.size() > (hex ? 8u : 10u))
-        return false;
-    const std::string_view allowed = hex ? "0123456789abcdefABCDEF" : "0123456789";
-    if (digits.find_first_not_of(allowed) != std::string_view::npos)
-        return false;
-    const unsigned long long number = std::strtoull(std::string(digits).c_str(), nullptr, hex ? 16 : 10);
-    if (number > 0xFFFFFFFFull)
-        return false;
-    value = static_cast<std::uint32_t>(number);
-    return true;
+    return tokenValue(text, value);
 }
 
 // The first name of a value, unless it has a vendor's suffix and this one

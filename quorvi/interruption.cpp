@@ -2,8 +2,6 @@
 
 #include "work_folder.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -152,12 +150,6 @@ void sleepBriefly()
 
 #endif
 
-bool exists(const std::string& path)
-{
-    struct stat status;
-    return stat(path.c_str(), &status) == 0;
-}
-
 // The test's pause at the Nth point, when QUORVI_TEST_PAUSE_AT asks for one.
 void pauseForTest(int point)
 {
@@ -172,7 +164,7 @@ void pauseForTest(int point)
     if (std::FILE* file = std::fopen(marker.c_str(), "w"))
         std::fclose(file);
     // At most a minute, so that a test that has gone away leaves no run behind.
-    for (int waited = 0; waited < 12000 && exists(marker); ++waited) {
+    for (int waited = 0; waited < 12000 && isFile(marker); ++waited) {
         stopIfPending();
         sleepBriefly();
     }

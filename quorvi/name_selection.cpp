@@ -24,7 +24,6 @@ std::string lowered(std::string_view text)
     return out;
 }
 
-
 // The block that name most likely means: the same but for case, else the
 // closest within two edits, both ignoring case.
 const HeaderBlock* nearMatch(const std::string& name, const ConvertedHeader& header)
@@ -41,7 +40,6 @@ const HeaderBlock* nearMatch(const std::string& name, const ConvertedHeader& hea
     }
     return best;
 }
-
 
 // A name that cannot be a block name at all.
 std::optional<std::string> malformed(const std::string& name)
@@ -121,8 +119,6 @@ std::string emptyBlockWarning(const HeaderBlock& block, bool probe, const Regist
 std::string unknownNameHint(const std::string& name, const ConvertedHeader& header, const Variant& variant,
                             const Registry* registry)
 {
-    if (startsWith(name, variant.otherPrefix))
-        return "; " + std::string(variant.otherPrefix) + " names are for quorvi " + std::string(variant.otherCommand);
     if (std::string hint = otherCommandHint(name, variant); !hint.empty())
         return hint;
     if (std::string hint = siblingVersionHint(name, header, variant); !hint.empty())

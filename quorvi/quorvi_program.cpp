@@ -121,7 +121,8 @@ bool outputsAreFiles(const std::string& dir, const std::vector<std::string>& fil
 std::vector<std::string> workFileNames()
 {
     std::vector<std::string> names = {kWantedListFile, kClassicHeaderFile};
-    for (const Variant* variant : {&kGlVariant, &kWglVariant, &kEsVariant}) {
+    for (std::size_t i = 0; i < kVariantCount; ++i) {
+        const Variant* variant = kVariants[i];
         for (const GeneratorEntry* run :
              {&variant->loader, &variant->probe, &variant->prefixedLoader, &variant->prefixedProbe}) {
             names.emplace_back(run->profile->headerFileName);

@@ -77,6 +77,11 @@ struct Registry {
 // digits and '_', as identifiers in generated code and in the table's text.
 bool isRegistryName(std::string_view name);
 
+// A token's value as gl.xml and the headers write it: 32 bits or fewer, hex
+// or decimal; false for any other (a 64-bit one, a negative one, a cast),
+// which no GLenum takes.
+bool tokenValue(std::string_view text, std::uint32_t& value);
+
 // Reads the text of gl.xml. False, with a one-line reason in error, when the
 // text is not XML or holds no <feature> of the GL API.
 bool readRegistryXml(std::string_view xml, Registry& registry, std::string& error);

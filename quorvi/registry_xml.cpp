@@ -422,22 +422,6 @@ bool usableName(const XmlTag& tag, const std::string* name, std::string& reason)
     return false;
 }
 
-// A token's value of 32 bits or fewer, hex or decimal; false for any other
-// (a 64-bit one, a negative one), which no GLenum takes.
-bool tokenValue(const std::string& text, std::uint32_t& value)
-{
-    const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
-    const std::string digits = hex ? text.substr(2) : text;
-    const char* allowed = hex ? "0123456789abcdefABCDEF" : "0123456789";
-    if (digits.empty() || digits.size() > (hex ? 8u : 10u) || digits.find_first_not_of(allowed) != std::string::npos)
-        return false;
-    const unsigned long long number = std::stoull(digits, nullptr, hex ? 16 : 10);
-    if (number > 0xFFFFFFFFull)
-        return false;
-    value = static_cast<std::uint32_t>(number);
-    return true;
-}
-
 // <enum value=... name=... group="A,B"> of <enums>: a token of each group it
 // names. One of another API than GL's (api="gles2") is left out: the same
 // name may have another value there.
@@ -658,5 +642,20 @@ bool readRegistryXml(std::string_view xml, Registry& registry, std::string& erro
     registry.gles2 = joined(walk.gles2);
     registry.groups = namedGroups(walk.groups);
     registry.parameters = std::move(walk.groups.parameters);
+    return true;
+}
+
+bool tokenValue(std::string_view text, std::uint32_t& value)
+{
+    const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+    const std::string_view digits = hex ? text.substr(2) : text;
+    const std::string_view allowed = hex ? "0123456789abcdefABCDEF" : "0123456789";
+    if (digits.empty() || digits.size() > (hex ? 8u : 10u) ||
+        digits.find_first_not_of(allowed) != std::string_view::npos)
+        return false;
+    const unsigned long long number = std::stoull(std::string(digits), nullptr, hex ? 16 : 10);
+    if (number > 0xFFFFFFFFull)
+        return false;
+    value = static_cast<std::uint32_t>(number);
     return true;
 }

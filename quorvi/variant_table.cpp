@@ -53,7 +53,7 @@ std::string coreHeaderOf(std::string_view version)
 }  // namespace
 
 const Variant kGlVariant = {
-    "gl", &kGlDialect, "GL_", "wgl", "WGL_", "an extension header such as glext.h",
+    "gl", &kGlDialect, "GL_", "an extension header such as glext.h",
     "--gl-version", "GL_VERSION_", 1002, "", nullptr, nullptr,
     "",
     {&glProfile, quorvigen_scanner::scanHeader, quorvigen_scanner::resetScanner},
@@ -63,7 +63,7 @@ const Variant kGlVariant = {
 };
 
 const Variant kWglVariant = {
-    "wgl", &kWglDialect, "WGL_", "gl", "GL_", "an extension header such as wglext.h",
+    "wgl", &kWglDialect, "WGL_", "an extension header such as wglext.h",
     "", "", 0, "", nullptr, nullptr,
     "",
     {&wglProfile, saldringen_scanner::scanHeader, saldringen_scanner::resetScanner},
@@ -73,7 +73,7 @@ const Variant kWglVariant = {
 };
 
 const Variant kEsVariant = {
-    "gles", &kEsDialect, "GL_", "wgl", "WGL_",
+    "gles", &kEsDialect, "GL_",
     "the OpenGL ES headers, such as GLES3/gl3.h with GLES2/gl2ext.h",
     "--gles-version", "GL_ES_VERSION_", 2000, "2.0, 3.0, 3.1 or 3.2", isEsVersion, coreHeaderOf,
     "; not in these OpenGL ES headers: a desktop OpenGL extension is for quorvi gl",
@@ -86,7 +86,7 @@ const Variant kEsVariant = {
 // The generators' profiles write quorvi's own form already: quorvi's copies
 // differ in the banner only, and run the same scanners.
 const Variant kEglVariant = {
-    "egl", &kEglDialect, "EGL_", "glx", "GLX_",
+    "egl", &kEglDialect, "EGL_",
     "an EGL extension header such as EGL/eglext.h (after EGL/egl.h for the EGL versions)",
     "", "EGL_VERSION_", 0, "", nullptr, nullptr,
     "",
@@ -97,7 +97,7 @@ const Variant kEglVariant = {
 };
 
 const Variant kGlxVariant = {
-    "glx", &kGlxDialect, "GLX_", "egl", "EGL_", "a GLX extension header such as GL/glxext.h",
+    "glx", &kGlxDialect, "GLX_", "a GLX extension header such as GL/glxext.h",
     "", "GLX_VERSION_", 0, "", nullptr, nullptr,
     "",
     {&glxProfile, quorvigen_glx_scanner::scanHeader, quorvigen_glx_scanner::resetScanner},
@@ -125,7 +125,7 @@ std::string otherCommandHint(std::string_view name, const Variant& variant)
     // GL ES shares GL's prefix: its names are told by the headers.
     for (const Variant* other : {&kGlVariant, &kWglVariant, &kEglVariant, &kGlxVariant}) {
         const std::string_view prefix = other->blockPrefix;
-        if (prefix != variant.blockPrefix && prefix != variant.otherPrefix && name.substr(0, prefix.size()) == prefix)
+        if (prefix != variant.blockPrefix && name.substr(0, prefix.size()) == prefix)
             return "; " + std::string(prefix) + " names are for quorvi " + std::string(other->command);
     }
     return "";

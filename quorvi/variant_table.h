@@ -19,8 +19,6 @@ struct Variant {
     std::string_view command;       // "gl"
     const Dialect* dialect;         // of the headers it reads
     std::string_view blockPrefix;   // "GL_"
-    std::string_view otherCommand;  // "wgl": the command of the other block prefix
-    std::string_view otherPrefix;   // "WGL_"
     std::string_view readsWhat;     // "an extension header such as glext.h", for messages
 
     // The version option and the blocks it wants, from the first version
@@ -53,7 +51,7 @@ extern const Variant kEglVariant;
 extern const Variant kGlxVariant;
 
 // "; EGL_ names are for quorvi egl" for a name of another command's block
-// prefix than variant's, but the one of variant.otherPrefix; "" else.
+// prefix than variant's; "" else.
 std::string otherCommandHint(std::string_view name, const Variant& variant);
 
 // Whether the registry's gl.xml describes the blocks of dialect: GL's and GL

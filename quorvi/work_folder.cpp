@@ -86,8 +86,7 @@ std::string fileOnTheWay(const std::string& path)
         if (end < path.size() && !isSeparator(path[end]))
             continue;
         const std::string prefix = path.substr(0, end);
-        struct stat status;
-        if (!isSeparator(prefix.back()) && stat(prefix.c_str(), &status) == 0 && (status.st_mode & S_IFMT) != S_IFDIR)
+        if (!isSeparator(prefix.back()) && isFile(prefix))
             return prefix;
     }
     return "";

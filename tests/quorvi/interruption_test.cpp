@@ -100,7 +100,9 @@ TEST(Interruption, TheNextRunRemovesTheWorkFoldersOfEndedRuns)
     const std::string running = out + "/.quorvi-work-" + std::to_string(getpid()) + "-0";
     for (const std::string& folder : {stale, notQuorvis, running})
         fs::create_directories(folder);
-    for (const std::string& file : {stale + "/extspec.txt", stale + "/quorvi_probe.c", running + "/header.classic.h"})
+    // Any command's outputs: a run of one command takes away the folder another left.
+    for (const std::string& file : {stale + "/extspec.txt", stale + "/quorvi_probe.c", stale + "/quorvi_egl.c",
+                                    stale + "/quorvi_glx_probe.h", running + "/header.classic.h"})
         writeFile(file, "x");
     writeFile(notQuorvis + "/notes.txt", "mine");
     writeFile(out + "/.quorvi-work-notes", "not a work folder");
