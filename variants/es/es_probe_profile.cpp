@@ -59,8 +59,7 @@ const VariantProfile esProbeProfile = {
 const VariantProfile esPrefixedProbeProfile = [] {
     VariantProfile profile = esProbeProfile;
     profile.bannerText = QUORVI_BANNER_TEXT("quorvi", "quorvi_es - OpenGL ES Extension Loading Library", "quorvi_es");
-    profile.sourceFrameOpen =
-        QUORVI_PROBE_SOURCE_FRAME_OPEN("quorvi_es_", "quorvi_es", "quorvi_es_probe.h") "\n#include <stddef.h>\n\n" QUORVI_PREFIXED_LOOKUP("quorvi_es_");
+    profile.sourceFrameOpen = QUORVI_PREFIXED_PROBE_SOURCE_FRAME_OPEN("quorvi_es_", "quorvi_es", "quorvi_es_probe.h");
     profile.sourceFrameClose = QUORVI_PROBE_SOURCE_FRAME_CLOSE("quorvi_es_", QUORVI_ES_CONTEXT_READER("quorvi_es_lookup"));
     profile.pointerPrefix = "quorvi_es_";
     return profile;

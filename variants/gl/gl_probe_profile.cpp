@@ -52,8 +52,7 @@ const VariantProfile glProbeProfile = {
 const VariantProfile glPrefixedProbeProfile = [] {
     VariantProfile profile = glProbeProfile;
     profile.bannerText = QUORVI_BANNER_TEXT("quorvi", "quorvi - OpenGL Extension Loading Library", "quorvi");
-    profile.sourceFrameOpen =
-        QUORVI_PROBE_SOURCE_FRAME_OPEN("quorvi_", "quorvi", "quorvi_probe.h") "\n#include <stddef.h>\n\n" QUORVI_PREFIXED_LOOKUP("quorvi_");
+    profile.sourceFrameOpen = QUORVI_PREFIXED_PROBE_SOURCE_FRAME_OPEN("quorvi_", "quorvi", "quorvi_probe.h");
     profile.sourceFrameClose = QUORVI_PROBE_SOURCE_FRAME_CLOSE("quorvi_", QUORVI_GL_CONTEXT_READER("quorvi_lookup"));
     profile.pointerPrefix = "quorvi_";
     return profile;

@@ -73,8 +73,7 @@ const VariantProfile wglProbeProfile = {
 const VariantProfile wglPrefixedProbeProfile = [] {
     VariantProfile profile = wglProbeProfile;
     profile.bannerText = QUORVI_BANNER_TEXT("quorvi", "saldrin - WGL OpenGL Extension Loading Library", "saldrin");
-    profile.sourceFrameOpen =
-        QUORVI_PROBE_SOURCE_FRAME_OPEN("saldrin_", "saldrin", "saldrin_probe.h") "\n#include <stddef.h>\n\n" QUORVI_PREFIXED_LOOKUP("saldrin_");
+    profile.sourceFrameOpen = QUORVI_PREFIXED_PROBE_SOURCE_FRAME_OPEN("saldrin_", "saldrin", "saldrin_probe.h");
     profile.sourceFrameClose = QUORVI_PROBE_SOURCE_FRAME_CLOSE("saldrin_", SALDRIN_WGL_CONTEXT_READER("saldrin_lookup"));
     profile.pointerPrefix = "saldrin_";
     return profile;
