@@ -64,16 +64,20 @@
 
 // quorvi's own form of the loader (VariantProfile::pointerPrefix).
 
-// Opens its header: the guard, a clear stop where the extension header would
+// The guard of its header and a clear stop where the extension header would
 // declare the entry points as functions (their names are the loader's macros
-// once it is included), the includes, C linkage.
-#define QUORVI_PREFIXED_HEADER_FRAME_OPEN(guard, headerFileName, prototypesMacro, extensionHeader)        \
+// once it is included).
+#define QUORVI_PREFIXED_HEADER_GUARD(guard, headerFileName, prototypesMacro)                              \
     "\n#ifndef " guard "\n#define " guard "\n\n"                                                          \
     "#ifdef " prototypesMacro "\n"                                                                       \
     "#error \"" headerFileName ": " prototypesMacro " is defined: the extension header would declare "    \
     "the entry points as functions, whose names " headerFileName " gives its pointers; leave it "         \
     "undefined where " headerFileName " is included\"\n"                                                  \
-    "#endif\n\n"                                                                                          \
+    "#endif\n\n"
+
+// Opens its header: the guard and the stop, the includes, C linkage.
+#define QUORVI_PREFIXED_HEADER_FRAME_OPEN(guard, headerFileName, prototypesMacro, extensionHeader)        \
+    QUORVI_PREFIXED_HEADER_GUARD(guard, headerFileName, prototypesMacro)                                  \
     "#ifdef WIN32\n#\tdefine WIN32_LEAN_AND_MEAN\n#\tinclude <windows.h>\n#endif\n\n"                      \
     "#include <GL/gl.h>\n#include <" extensionHeader ">\n\n"                                              \
     "#ifdef __cplusplus\nextern \"C\" {\n#endif\n\n"

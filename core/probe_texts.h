@@ -11,6 +11,8 @@
 
 #include <string_view>
 
+#include "generated_texts.h"
+
 // The prefixes of the companion's names, as the generated bodies spell them,
 // and the lead of its version blocks' names.
 struct ProbeTexts {
@@ -71,6 +73,14 @@ inline constexpr std::string_view kProbeHeaderFrameClose = "\n#ifdef __cplusplus
     "\t" lower "handler = handler != NULL ? handler : " lower "default_missing;\n"          \
     "\treturn previous;\n"                                                                  \
     "}\n"
+
+// Opens the source of quorvi's own form of the companion: the same, then
+// stddef.h for the slot table's offsetof and the loader's lookup
+// (generated_texts.h), which gives a function pointer, as ISO C wants for
+// the conversion to a query's type.
+#define QUORVI_PREFIXED_PROBE_SOURCE_FRAME_OPEN(lower, library, probeHeader) \
+    QUORVI_PROBE_SOURCE_FRAME_OPEN(lower, library, probeHeader)          \
+    "\n#include <stddef.h>\n\n" QUORVI_PREFIXED_LOOKUP(lower)
 
 // The pieces of a context reader that GL and GL ES share (variants/gl,
 // variants/es): the types of the query functions, in the header's calling

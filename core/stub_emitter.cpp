@@ -129,11 +129,7 @@ void emitPrefixedRecord(const FunctionRecord& record, const VariantProfile& prof
 void emitRecord(const FunctionRecord& record, const VariantProfile& profile)
 {
     const std::string_view name = record.name;
-    const std::string_view stubTail = name.substr(profile.namePrefixLength);
-    static std::string type;
     static std::string arguments;
-    type.clear();
-    appendPointerTypeName(type, name);
     arguments.clear();
     appendArgumentList(arguments, record.parameterText);
     const std::string_view call = isVoid(record.returnText, profile.voidWord) ? "\t" : "\treturn ";
@@ -141,6 +137,10 @@ void emitRecord(const FunctionRecord& record, const VariantProfile& profile)
         emitPrefixedRecord(record, profile, arguments, call);
         return;
     }
+    const std::string_view stubTail = name.substr(profile.namePrefixLength);
+    static std::string type;
+    type.clear();
+    appendPointerTypeName(type, name);
 
     appendPieces(StubText, "static ", record.returnText, " Init", stubTail, record.parameterText, "\n{\n\t", type,
                  " proc;\n\tproc = (", type, ")_GetProcAddress(\"", name, "\");\n\tassert(proc != NULL);\n\t", name,

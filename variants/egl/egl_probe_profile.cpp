@@ -69,8 +69,7 @@ const VariantProfile eglProbeProfile = {
     kNoticeText,
     QUORVI_PROBE_HEADER_FRAME_OPEN("quorvi_egl_", "QUORVI_EGL_", "quorvi_egl.h"),
     kProbeHeaderFrameClose,
-    QUORVI_PROBE_SOURCE_FRAME_OPEN("quorvi_egl_", "quorvi_egl", "quorvi_egl_probe.h") "\n#include <stddef.h>\n\n"
-        QUORVI_PREFIXED_LOOKUP("quorvi_egl_"),
+    QUORVI_PREFIXED_PROBE_SOURCE_FRAME_OPEN("quorvi_egl_", "quorvi_egl", "quorvi_egl_probe.h"),
     "",
     QUORVI_PROBE_SOURCE_FRAME_CLOSE("quorvi_egl_", QUORVI_EGL_CONTEXT_READER),
     kEglReturnTextStop,

@@ -9,7 +9,7 @@
 // its emitter after the scan.
 const VariantProfile esPrefixedProfile = [] {
     VariantProfile profile = esProfile;
-    profile.bannerText = QUORVI_BANNER_TEXT("quorvi", "quorvi_es - OpenGL ES Extension Loading Library", "quorvi_es");
+    profile.bannerText = QUORVI_ES_BANNER("quorvi");
     profile.sourceFrameOpen = QUORVI_PREFIXED_SOURCE_FRAME_OPEN("quorvi_es_", "quorvi_es.h");
     profile.pointerPrefix = "quorvi_es_";
     profile.callingConvention = "GL_APIENTRY";

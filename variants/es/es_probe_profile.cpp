@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "es_name_hints.h"
+#include "es_profile.h"
 #include "generated_texts.h"
 #include "probe_emitter.h"
 #include "probe_texts.h"
@@ -30,7 +31,7 @@ const VariantProfile esProbeProfile = {
     "quorvigen-es-probe",
     "quorvi_es_probe.h",
     "quorvi_es_probe.c",
-    QUORVI_BANNER_TEXT("quorvigen-es-probe", "quorvi_es - OpenGL ES Extension Loading Library", "quorvi_es"),
+    QUORVI_ES_BANNER("quorvigen-es-probe"),
     kSeparatorText,
     kNoticeText,
     QUORVI_PROBE_HEADER_FRAME_OPEN("quorvi_es_", "QUORVI_ES_", "quorvi_es.h"),
@@ -58,9 +59,8 @@ const VariantProfile esProbeProfile = {
 // for the conversion to a query's type.
 const VariantProfile esPrefixedProbeProfile = [] {
     VariantProfile profile = esProbeProfile;
-    profile.bannerText = QUORVI_BANNER_TEXT("quorvi", "quorvi_es - OpenGL ES Extension Loading Library", "quorvi_es");
-    profile.sourceFrameOpen =
-        QUORVI_PROBE_SOURCE_FRAME_OPEN("quorvi_es_", "quorvi_es", "quorvi_es_probe.h") "\n#include <stddef.h>\n\n" QUORVI_PREFIXED_LOOKUP("quorvi_es_");
+    profile.bannerText = QUORVI_ES_BANNER("quorvi");
+    profile.sourceFrameOpen = QUORVI_PREFIXED_PROBE_SOURCE_FRAME_OPEN("quorvi_es_", "quorvi_es", "quorvi_es_probe.h");
     profile.sourceFrameClose = QUORVI_PROBE_SOURCE_FRAME_CLOSE("quorvi_es_", QUORVI_ES_CONTEXT_READER("quorvi_es_lookup"));
     profile.pointerPrefix = "quorvi_es_";
     return profile;

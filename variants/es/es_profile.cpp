@@ -11,7 +11,7 @@ const VariantProfile esProfile = {
     "quorvigen-es",
     "quorvi_es.h",
     "quorvi_es.c",
-    QUORVI_BANNER_TEXT("quorvigen-es", "quorvi_es - OpenGL ES Extension Loading Library", "quorvi_es"),
+    QUORVI_ES_BANNER("quorvigen-es"),
     kSeparatorText,
     kNoticeText,
     "",  // chosen by the emitter after the scan: es_header_frame.h

@@ -9,7 +9,7 @@
 // it is whole before this copy is made.
 const VariantProfile glPrefixedProfile = [] {
     VariantProfile profile = glProfile;
-    profile.bannerText = QUORVI_BANNER_TEXT("quorvi", "quorvi - OpenGL Extension Loading Library", "quorvi");
+    profile.bannerText = QUORVI_GL_BANNER("quorvi");
     profile.headerFrameOpen = QUORVI_PREFIXED_HEADER_FRAME_OPEN("_QUORVI_H_", "quorvi.h", "GL_GLEXT_PROTOTYPES", "GL/glext.h");
     profile.sourceFrameOpen = QUORVI_PREFIXED_SOURCE_FRAME_OPEN("quorvi_", "quorvi.h");
     profile.pointerPrefix = "quorvi_";

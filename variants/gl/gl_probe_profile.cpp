@@ -27,7 +27,7 @@ const VariantProfile glProbeProfile = {
     "quorvigen-probe",
     "quorvi_probe.h",
     "quorvi_probe.c",
-    QUORVI_BANNER_TEXT("quorvigen-probe", "quorvi - OpenGL Extension Loading Library", "quorvi"),
+    QUORVI_GL_BANNER("quorvigen-probe"),
     kSeparatorText,
     kNoticeText,
     QUORVI_PROBE_HEADER_FRAME_OPEN("quorvi_", "QUORVI_", "quorvi.h"),
@@ -51,9 +51,8 @@ const VariantProfile glProbeProfile = {
 // for the conversion to a query's type.
 const VariantProfile glPrefixedProbeProfile = [] {
     VariantProfile profile = glProbeProfile;
-    profile.bannerText = QUORVI_BANNER_TEXT("quorvi", "quorvi - OpenGL Extension Loading Library", "quorvi");
-    profile.sourceFrameOpen =
-        QUORVI_PROBE_SOURCE_FRAME_OPEN("quorvi_", "quorvi", "quorvi_probe.h") "\n#include <stddef.h>\n\n" QUORVI_PREFIXED_LOOKUP("quorvi_");
+    profile.bannerText = QUORVI_GL_BANNER("quorvi");
+    profile.sourceFrameOpen = QUORVI_PREFIXED_PROBE_SOURCE_FRAME_OPEN("quorvi_", "quorvi", "quorvi_probe.h");
     profile.sourceFrameClose = QUORVI_PROBE_SOURCE_FRAME_CLOSE("quorvi_", QUORVI_GL_CONTEXT_READER("quorvi_lookup"));
     profile.pointerPrefix = "quorvi_";
     return profile;

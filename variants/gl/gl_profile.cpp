@@ -6,7 +6,7 @@ const VariantProfile glProfile = {
     "quorvigen",
     "quorvi.h",
     "quorvi.c",
-    QUORVI_BANNER_TEXT("quorvigen", "quorvi - OpenGL Extension Loading Library", "quorvi"),
+    QUORVI_GL_BANNER("quorvigen"),
     kSeparatorText,
     kNoticeText,
     QUORVI_HEADER_FRAME_OPEN("_QUORVI_H_", "GL/glext.h"),

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "generated_texts.h"
 #include "variant_profile.h"
 
 // quorvigen: the OpenGL extension loader, from a glext.h-style header.
@@ -13,3 +14,7 @@ extern const VariantProfile glProfile;
 inline constexpr char kGlReturnTextStop = ' ';
 inline constexpr std::size_t kGlNamePrefixLength = 2;
 inline constexpr std::string_view kGlVoidWord = "void";
+
+// The banner of the loader, as quorvigen, its companion and quorvi write it.
+#define QUORVI_GL_BANNER(generator) \
+    QUORVI_BANNER_TEXT(generator, "quorvi - OpenGL Extension Loading Library", "quorvi")

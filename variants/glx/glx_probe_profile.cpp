@@ -79,8 +79,7 @@ const VariantProfile glxProbeProfile = {
     kNoticeText,
     QUORVI_PROBE_HEADER_FRAME_OPEN("quorvi_glx_", "QUORVI_GLX_", "quorvi_glx.h"),
     kProbeHeaderFrameClose,
-    QUORVI_PROBE_SOURCE_FRAME_OPEN("quorvi_glx_", "quorvi_glx", "quorvi_glx_probe.h") "\n#include <stddef.h>\n\n"
-        QUORVI_PREFIXED_LOOKUP("quorvi_glx_"),
+    QUORVI_PREFIXED_PROBE_SOURCE_FRAME_OPEN("quorvi_glx_", "quorvi_glx", "quorvi_glx_probe.h"),
     "",
     QUORVI_PROBE_SOURCE_FRAME_CLOSE("quorvi_glx_", QUORVI_GLX_CONTEXT_READER),
     kGlxReturnTextStop,

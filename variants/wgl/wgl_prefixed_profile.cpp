@@ -9,7 +9,7 @@
 // it is whole before this copy is made.
 const VariantProfile wglPrefixedProfile = [] {
     VariantProfile profile = wglProfile;
-    profile.bannerText = QUORVI_BANNER_TEXT("quorvi", "saldrin - WGL OpenGL Extension Loading Library", "saldrin");
+    profile.bannerText = QUORVI_WGL_BANNER("quorvi");
     profile.headerFrameOpen = QUORVI_PREFIXED_HEADER_FRAME_OPEN("_SALDRIN_H_", "saldrin.h", "WGL_WGLEXT_PROTOTYPES", "GL/wglext.h");
     profile.sourceFrameOpen = QUORVI_PREFIXED_SOURCE_FRAME_OPEN("saldrin_", "saldrin.h");
     profile.pointerPrefix = "saldrin_";

@@ -48,7 +48,7 @@ const VariantProfile wglProbeProfile = {
     "saldringen-probe",
     "saldrin_probe.h",
     "saldrin_probe.c",
-    QUORVI_BANNER_TEXT("saldringen-probe", "saldrin - WGL OpenGL Extension Loading Library", "saldrin"),
+    QUORVI_WGL_BANNER("saldringen-probe"),
     kSeparatorText,
     kNoticeText,
     QUORVI_PROBE_HEADER_FRAME_OPEN("saldrin_", "SALDRIN_", "saldrin.h"),
@@ -72,9 +72,8 @@ const VariantProfile wglProbeProfile = {
 // for the conversion to a query's type.
 const VariantProfile wglPrefixedProbeProfile = [] {
     VariantProfile profile = wglProbeProfile;
-    profile.bannerText = QUORVI_BANNER_TEXT("quorvi", "saldrin - WGL OpenGL Extension Loading Library", "saldrin");
-    profile.sourceFrameOpen =
-        QUORVI_PROBE_SOURCE_FRAME_OPEN("saldrin_", "saldrin", "saldrin_probe.h") "\n#include <stddef.h>\n\n" QUORVI_PREFIXED_LOOKUP("saldrin_");
+    profile.bannerText = QUORVI_WGL_BANNER("quorvi");
+    profile.sourceFrameOpen = QUORVI_PREFIXED_PROBE_SOURCE_FRAME_OPEN("saldrin_", "saldrin", "saldrin_probe.h");
     profile.sourceFrameClose = QUORVI_PROBE_SOURCE_FRAME_CLOSE("saldrin_", SALDRIN_WGL_CONTEXT_READER("saldrin_lookup"));
     profile.pointerPrefix = "saldrin_";
     return profile;

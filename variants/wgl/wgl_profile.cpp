@@ -6,7 +6,7 @@ const VariantProfile wglProfile = {
     "saldringen",
     "saldrin.h",
     "saldrin.c",
-    QUORVI_BANNER_TEXT("saldringen", "saldrin - WGL OpenGL Extension Loading Library", "saldrin"),
+    QUORVI_WGL_BANNER("saldringen"),
     kSeparatorText,
     kNoticeText,
     QUORVI_HEADER_FRAME_OPEN("_SALDRIN_H_", "GL/wglext.h"),

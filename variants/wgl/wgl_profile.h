@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "generated_texts.h"
 #include "variant_profile.h"
 
 // saldringen: the WGL extension loader, from a wglext.h-style header.
@@ -15,3 +16,7 @@ extern const VariantProfile wglProfile;
 inline constexpr char kWglReturnTextStop = 'W';
 inline constexpr std::size_t kWglNamePrefixLength = 3;
 inline constexpr std::string_view kWglVoidWord = "VOID";
+
+// The banner of the loader, as saldringen, its companion and quorvi write it.
+#define QUORVI_WGL_BANNER(generator) \
+    QUORVI_BANNER_TEXT(generator, "saldrin - WGL OpenGL Extension Loading Library", "saldrin")
